@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: MIT
+"""A bot plays the real game to its first promotion: rows vanish, the stack
+moves down with its colours, the stars count the thousands, and the new
+level is shown and heard."""
+import time
+import unittest
+
+from bot import Bot, read_cells
+from harness import SystemTest, sounding_spans
+
+STAR_CENTRES = [(16 + 15 * (i % 5) + 7, 427 + 15 * (i // 5) + 7) for i in range(10)]
+
+
+def stars_shown(pic):
+    return sum(1 for x, y in STAR_CENTRES if pic.at(x, y)[0] > 150 and pic.at(x, y)[1] < 120)
+
+
+def red_in_band(pic, y0, y1):
+    return pic.count(109, y0, 350, y1, lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)
+
+
+class ClearingTest(SystemTest):
+    def assert_screen_matches(self, bot, pic, allow_piece=False, covered_rows=()):
+        """The stack on screen is the bot's model, colours included, except
+        where a message covers a row."""
+        cells = read_cells(pic)
+        for k, colour in bot.board.items():
+            self.assertIn(k, cells, "cell %s of the stack is missing" % (k,))
+            if k[1] not in covered_rows:
+                self.assertEqual(cells[k], colour, "cell %s kept its colour" % (k,))
+        extra = [k for k in cells if k not in bot.board]
+        self.assertLessEqual(len(extra), 4 if allow_piece else 0, "unexpected cells %s" % extra)
+
+    def test_play_to_the_first_promotion(self):
+        game = self.start_game()
+        name_before = [game.screenshot().at(x, y) for y in range(408, 422) for x in range(20, 93)]
+        game.keys("F4", "F2")  # no wipe for the first clears
+        bot = Bot(game)
+        clears_without_wipe = clears_with_wipe = 0
+        recording = []
+
+        def before_keys(points):
+            if bot.score < 10000 <= bot.score + points:
+                recording.append(self.desktop.record_start())
+
+        while bot.score < 10000:
+            self.assertLess(bot.pieces, 400, "the bot should reach 10000 points")
+            lines = bot.play_one(before_keys)
+            if recording:
+                break
+            if not lines:
+                continue
+            if clears_without_wipe < 4:
+                clears_without_wipe += 1
+                # Gone at once (the next piece may already be there).
+                self.assert_screen_matches(bot, game.screenshot(), allow_piece=True)
+                if clears_without_wipe == 4:
+                    game.keys("F4")
+            else:
+                time.sleep(0.35)
+                clears_with_wipe += 1
+                self.assert_screen_matches(bot, game.screenshot(), allow_piece=True)
+            pic = game.screenshot()
+            self.assertEqual(stars_shown(pic), 1 + (bot.score // 1000) % 10, "score %d" % bot.score)
+
+        # The promotion: message over the well, new level name, the fanfare.
+        time.sleep(0.5)
+        pic = game.screenshot("/tmp/zembra-promotion.ppm")
+        self.assertGreater(red_in_band(pic, 58 + 278, 58 + 304), 150, "恭喜你升级为二级 is shown")
+        name_after = [pic.at(x, y) for y in range(408, 422) for x in range(20, 93)]
+        self.assertNotEqual(name_before, name_after, "the level name changed")
+        self.assertEqual(stars_shown(pic), 1 + (bot.score // 1000) % 10)
+        self.assert_screen_matches(bot, pic, allow_piece=True, covered_rows=(15,))  # under the message
+        time.sleep(3.8)
+        samples = self.desktop.record_stop(recording[0])
+        # The clear sound starts at the landing and the fanfare cuts it when
+        # the score is shown; no other sound runs longer than 2.9 s, so a
+        # span this long holds the whole fanfare.
+        longest = max((e - s for s, e in sounding_spans(samples, gap=0.02)), default=0)
+        self.assertGreater(longest, 3.879 * 0.9, "the fanfare plays in full")
+        self.assertLess(longest, 3.879 + 1.0)
+        self.assertGreaterEqual(clears_with_wipe, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
