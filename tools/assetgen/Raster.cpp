@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ByteWriter.h"
+#include "Deflate.h"
 
 namespace assetgen {
 
@@ -239,27 +240,9 @@ Bytes encodePng(const Raster& image)
                                    static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(on ? 255 : 0)});
         }
     }
-    Bytes zlib = {0x78, 0x01};
-    for (std::size_t at = 0; at < raw.size() || at == 0;) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + n >= raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(static_cast<std::uint8_t>(n & 0xFF));
-        zlib.push_back(static_cast<std::uint8_t>(n >> 8));
-        zlib.push_back(static_cast<std::uint8_t>(~n & 0xFF));
-        zlib.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        at += n;
-        if (last)
-            break;
-    }
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    bigEndian32(zlib, b << 16 | a);
-    pngChunk(png, "IDAT", zlib);
+    // A pixel repeats the one to its left, a row the one above it.
+    const std::size_t stride = 1 + 4 * static_cast<std::size_t>(image.width());
+    pngChunk(png, "IDAT", zlibCompress(raw, {4, stride}));
     pngChunk(png, "IEND", {});
     return png;
 }

@@ -44,7 +44,7 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes encodeDib(const Raster& image, int bits);
 // A complete 24-bit BMP file: 14-byte file header and a 24-bit DIB.
 Bytes encodeBmpFile(const Raster& image);
-// An 8-bit RGBA PNG (stored deflate blocks), transparency from the raster.
+// An 8-bit RGBA PNG (compressed), transparency from the raster.
 Bytes encodePng(const Raster& image);
 // A one-image ICO with a 16-colour palette (standard VGA colours) and mask.
 Bytes encodeIco16(const Raster& image);
