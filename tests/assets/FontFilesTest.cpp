@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BitmapStrike.h"
 #include "Faces.h"
@@ -76,37 +77,50 @@ std::string sourceLine(const std::string& note, const std::string& face)
     return at == std::string::npos ? std::string() : note.substr(at + 1, note.find('\n', at + 1) - at - 1);
 }
 
+// Every face fontgen makes, outlines and strikes.
+std::vector<const fontgen::FaceSource*> allFaces()
+{
+    std::vector<const fontgen::FaceSource*> all;
+    for (const fontgen::FaceRecipe& face : fontgen::faces())
+        all.push_back(&face);
+    for (const fontgen::StrikeRecipe& face : fontgen::strikes())
+        all.push_back(&face);
+    return all;
+}
+
 TEST(FontFiles, AreExactlyWhatFontgenMakes)
 {
-    for (const fontgen::FaceRecipe& face : fontgen::faces())
-        ASSERT_FALSE(face.source.empty()) << face.sourceName << " is missing here: install " << face.packages;
+    for (const fontgen::FaceSource* face : allFaces())
+        ASSERT_FALSE(face->source.empty()) << face->sourceName << " is missing here: install " << face->packages;
     const std::string made = readFile(kFonts / "SOURCES.txt"), here = fontgen::sourcesNote();
     if (made != here)
         GTEST_SKIP() << "This machine's font packages or HarfBuzz are not the ones the faces were made from.\n"
                      << "Made from:\n" << made << "Here:\n" << here;
     const fs::path out = fs::temp_directory_path() / ("zembra-fonts-" + std::to_string(std::random_device{}()));
     ASSERT_EQ(fontgen::writeFaces(ZEMBRA_SOURCE_DIR, out), "");
-    for (const fontgen::FaceRecipe& face : fontgen::faces())
-        EXPECT_TRUE(readFile(out / face.file) == readFile(kFonts / face.file))
-            << face.file << " differs from what fontgen makes: run ./build/tools/fontgen/fontgen . assets/fonts";
+    for (const fontgen::FaceSource* face : allFaces())
+        EXPECT_TRUE(readFile(out / face->file) == readFile(kFonts / face->file))
+            << face->file << " differs from what fontgen makes: run ./build/tools/fontgen/fontgen . assets/fonts";
     fs::remove_all(out);
 }
 
 TEST(FontFiles, CarryOurNamesAndTheLayoutsLineMetrics)
 {
-    for (const fontgen::FaceRecipe& recipe : fontgen::faces()) {
-        SCOPED_TRACE(recipe.file);
-        const OpenFace face(kFonts / recipe.file);
-        EXPECT_EQ(face.name(HB_OT_NAME_ID_FONT_FAMILY), recipe.family);
-        EXPECT_EQ(face.name(HB_OT_NAME_ID_FONT_SUBFAMILY), recipe.bold ? "Bold" : "Regular");
+    for (const fontgen::FaceSource* recipe : allFaces()) {
+        SCOPED_TRACE(recipe->file);
+        const OpenFace face(kFonts / recipe->file);
+        EXPECT_EQ(face.name(HB_OT_NAME_ID_FONT_FAMILY), recipe->family);
+        EXPECT_EQ(face.name(HB_OT_NAME_ID_FONT_SUBFAMILY), recipe->bold ? "Bold" : "Regular");
         // A modified font may not carry its source's reserved names.
         for (hb_ot_name_id_t id : {HB_OT_NAME_ID_FONT_FAMILY, HB_OT_NAME_ID_FULL_NAME, HB_OT_NAME_ID_UNIQUE_ID,
                                    HB_OT_NAME_ID_POSTSCRIPT_NAME})
             for (const char* reserved : {"Liberation", "Noto", "Source", "DejaVu", "Vera", "Bitstream"})
                 EXPECT_EQ(face.name(id).find(reserved), std::string::npos) << reserved;
         EXPECT_NE(face.name(HB_OT_NAME_ID_COPYRIGHT), "") << "the source's notice is kept";
-        if (recipe.strikeSize)
-            continue;  // a bitmap face's line is its strike's, below
+    }
+    for (const fontgen::FaceRecipe& recipe : fontgen::faces()) {
+        SCOPED_TRACE(recipe.file);
+        const OpenFace face(kFonts / recipe.file);
         hb_font_extents_t lines{};
         ASSERT_TRUE(hb_ot_metrics_get_position(face.font, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &lines.ascender));
         hb_ot_metrics_get_position(face.font, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &lines.descender);
@@ -119,21 +133,19 @@ TEST(FontFiles, CarryOurNamesAndTheLayoutsLineMetrics)
 TEST(FontFiles, StrikesAreTheirSourcesBitmapsInTheLayoutsLines)
 {
     const std::set<char32_t> sample = {U'级', U'一', U'？', U'，', U'A', U'g', U'0', U' '};
-    for (const fontgen::FaceRecipe& recipe : fontgen::faces()) {
-        if (!recipe.strikeSize)
-            continue;
+    for (const fontgen::StrikeRecipe& recipe : fontgen::strikes()) {
         SCOPED_TRACE(recipe.file);
         ASSERT_FALSE(recipe.source.empty()) << recipe.sourceName << " is missing here: install " << recipe.packages;
         const fontgen::Strike made = fontgen::readStrike(kFonts / recipe.file, sample),
                               source = fontgen::readStrike(recipe.source, sample);
-        EXPECT_EQ(made.pixelSize, recipe.strikeSize);
+        EXPECT_EQ(made.pixelSize, recipe.pixelSize);
         ASSERT_EQ(made.glyphs.size(), sample.size());
         for (const auto& [c, glyph] : source.glyphs)
             EXPECT_TRUE(made.glyphs.at(c) == (recipe.bold ? fontgen::emboldened(glyph) : glyph))
                 << static_cast<unsigned>(c);
         // Its own line is the outline's, rounded; a linked one lies inside it.
-        const double ascent = recipe.perMille.ascent * recipe.strikeSize / 1000.0,
-                     descent = recipe.perMille.descent * recipe.strikeSize / 1000.0;
+        const double ascent = recipe.perMille.ascent * recipe.pixelSize / 1000.0,
+                     descent = recipe.perMille.descent * recipe.pixelSize / 1000.0;
         EXPECT_NEAR(made.ascent, recipe.linked ? ascent - 0.5 : ascent, 0.5);
         EXPECT_NEAR(made.descent, recipe.linked ? descent - 0.5 : descent, 0.5);
     }

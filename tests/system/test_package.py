@@ -16,8 +16,7 @@ import unittest
 from harness import BUILD, SOURCE, SystemTest
 from test_fonts import CRISP_TEXTS
 
-STRIKES = ["zembra-song-12.otb", "zembra-song-13-bold.otb", "zembra-song-link-11.otb",
-           "zembra-song-link-12-bold.otb", "zembra-song-link-12.otb"]
+STRIKES = sorted(n for n in os.listdir(os.path.join(SOURCE, "assets", "fonts")) if n.endswith(".otb"))
 EPOCH = 1765000000
 WQY_VERSION = subprocess.run([os.path.join(SOURCE, "tools/release/strike-source-version.sh")], capture_output=True,
                              text=True).stdout.strip()

@@ -307,16 +307,16 @@ std::string bitmapFace(const Strike& strike, const BitmapFaceLayout& layout, con
     return fontFile(tables);
 }
 
-std::string strikeFace(const FaceRecipe& r, const std::set<char32_t>& characters)
+std::string strikeFace(const StrikeRecipe& r, const std::set<char32_t>& characters)
 {
     if (r.source.empty())
         throw std::runtime_error(r.sourceName + " is not installed (Debian: " + r.packages + ")");
     const auto pixels = [&](int perMille) {
-        const double exact = perMille * r.strikeSize / 1000.0;
+        const double exact = perMille * r.pixelSize / 1000.0;
         return static_cast<int>(r.linked ? std::floor(exact) : std::lround(exact));
     };
     const BitmapFaceLayout layout{
-        r.strikeSize, {pixels(r.perMille.ascent), pixels(r.perMille.descent), pixels(r.perMille.lineGap)}, r.bold};
+        r.pixelSize, {pixels(r.perMille.ascent), pixels(r.perMille.descent), pixels(r.perMille.lineGap)}, r.bold};
     return bitmapFace(readStrike(r.source, characters), layout, faceNames(r, r.copyright, r.licence));
 }
 

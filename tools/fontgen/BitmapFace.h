@@ -22,9 +22,18 @@ struct BitmapFaceLayout {
 // strike's characters in code order.
 std::string bitmapFace(const Strike& strike, const BitmapFaceLayout& layout, const FaceNames& names);
 
+// A bitmap face made from a strike of a bitmap font.
+struct StrikeRecipe : FaceSource {
+    int pixelSize;  // the size its strike is offered at
+    bool linked;    // behind another face: its line metrics round down, not to the nearest pixel
+    // The notice and licence its source states outside the font file.
+    std::string copyright;
+    std::string licence;
+};
+
 // The bitmap face of `recipe`: its source's strike, emboldened for a bold
 // face, with the characters of `characters` that the source has, in the
 // line of the recipe's metrics at its size. Throws where that goes wrong.
-std::string strikeFace(const FaceRecipe& recipe, const std::set<char32_t>& characters);
+std::string strikeFace(const StrikeRecipe& recipe, const std::set<char32_t>& characters);
 
 }  // namespace fontgen

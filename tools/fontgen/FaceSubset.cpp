@@ -44,7 +44,7 @@ std::string nameOf(hb_face_t* face, hb_ot_name_id_t id)
 
 }  // namespace
 
-FaceNames faceNames(const FaceRecipe& r, std::string copyright, std::string licence, std::string licenceUrl)
+FaceNames faceNames(const FaceSource& r, std::string copyright, std::string licence, std::string licenceUrl)
 {
     return {r.family,           r.bold ? "Bold" : "Regular", "Version 1.0", std::move(copyright),
             std::move(licence), std::move(licenceUrl),       r.description};

@@ -11,29 +11,26 @@
 
 namespace fontgen {
 
-struct FaceRecipe {
+// What every generated face is made from and named.
+struct FaceSource {
     std::string file;                // the name it is written under
     std::filesystem::path source;    // the system's font file; empty where no package holds it
     std::string sourceName;          // its file name
     std::string packages;            // the Debian packages that may hold it
-    unsigned index;                  // the face within a collection
     std::string family;              // our own name for it
     bool bold;
     VerticalMetrics perMille;        // of the em
     std::string description;
-    // A bitmap face: the pixel size its strike is offered at (0 for a subset
-    // of an outline face); whether it stands behind another face (its line
-    // metrics then round down, not to the nearest pixel); and the notice and
-    // licence its source states outside the font file.
-    int strikeSize = 0;
-    bool linked = false;
-    std::string copyright = {};
-    std::string licence = {};
+};
+
+// A subset of an outline face.
+struct FaceRecipe : FaceSource {
+    unsigned index;  // the face within a collection
 };
 
 // The names of the face of `recipe`: our family, its style and version and
 // the description, with the notice and licence its source states.
-FaceNames faceNames(const FaceRecipe& recipe, std::string copyright, std::string licence,
+FaceNames faceNames(const FaceSource& recipe, std::string copyright, std::string licence,
                     std::string licenceUrl = {});
 
 // The font file, or an exception that says what went wrong.

@@ -13,6 +13,7 @@
 
 #include "BitmapFace.h"
 #include "Characters.h"
+#include "SongStrikes.h"
 
 namespace fontgen {
 
@@ -54,23 +55,27 @@ std::filesystem::path installedFile(const std::string& packages, const std::stri
 FaceRecipe recipe(std::string file, const char* packages, std::string source, unsigned index, std::string family,
                   bool bold, VerticalMetrics lines, std::string description)
 {
-    return {std::move(file), installedFile(packages, source), source, packages, index, std::move(family), bold,
-            lines, std::move(description)};
+    FaceRecipe r;
+    static_cast<FaceSource&>(r) = {std::move(file), installedFile(packages, source), source, packages,
+                                   std::move(family), bold, lines, std::move(description)};
+    r.index = index;
+    return r;
 }
 
-// A bitmap face of the Song face's strike at `size` px, made from the
-// WenQuanYi Bitmap Song strike in `source`. Its own strikes take the Song
-// face's line metrics, so that its lines and labels keep their heights; a
-// linked one stands behind a Latin face, and its line lies inside that
-// face's, so that a line mixing both is no taller.
-FaceRecipe strike(std::string file, std::string source, int size, bool bold, bool linked)
+// A bitmap face of the Song face's strike, made from a WenQuanYi Bitmap Song
+// strike. Its own strikes take the Song face's line metrics, so that its
+// lines and labels keep their heights; a linked one stands behind a Latin
+// face, and its line lies inside that face's, so that a line mixing both is
+// no taller.
+StrikeRecipe strike(const zembra::fonts::SongStrike& s)
 {
-    FaceRecipe r = recipe(std::move(file), kBitmapSong, std::move(source), 0,
-                          (linked ? "Zembra Song Link " : "Zembra Song ") + std::to_string(size), bold, kSansLines,
-                          "Bitmap glyphs from WenQuanYi Bitmap Song, a subset made for Zembra" +
-                              std::string(bold ? ", emboldened." : "."));
-    r.strikeSize = size;
-    r.linked = linked;
+    StrikeRecipe r;
+    static_cast<FaceSource&>(r) = {zembra::fonts::songStrikeFile(s), installedFile(kBitmapSong, s.source), s.source,
+                                   kBitmapSong, zembra::fonts::songStrikeFamily(s), s.bold, kSansLines,
+                                   "Bitmap glyphs from WenQuanYi Bitmap Song, a subset made for Zembra" +
+                                       std::string(s.bold ? ", emboldened." : ".")};
+    r.pixelSize = s.pixelSize;
+    r.linked = s.linked;
     r.copyright = "Copyright (C) 2004-2007, WenQuanYi's Board of Trustees and Qianqian Fang.";
     r.licence = "GNU General Public License version 2, with the font embedding exception.";
     return r;
@@ -81,45 +86,66 @@ FaceRecipe strike(std::string file, std::string source, int size, bool bold, boo
 const std::vector<FaceRecipe>& faces()
 {
     static const std::vector<FaceRecipe> list = {
-        recipe("zembra-song.otf", kNoto, "NotoSerifCJK-Regular.ttc", kSimplifiedChinese, "Zembra Song", false,
-               kSansLines, "A subset of Noto Serif CJK SC made for Zembra."),
-        recipe("zembra-song-bold.otf", kNoto, "NotoSerifCJK-Bold.ttc", kSimplifiedChinese, "Zembra Song", true,
-               kSansLines, "A subset of Noto Serif CJK SC Bold made for Zembra."),
+        recipe("zembra-song.otf", kNoto, "NotoSerifCJK-Regular.ttc", kSimplifiedChinese, zembra::fonts::kSongFamily,
+               false, kSansLines, "A subset of Noto Serif CJK SC made for Zembra."),
+        recipe("zembra-song-bold.otf", kNoto, "NotoSerifCJK-Bold.ttc", kSimplifiedChinese, zembra::fonts::kSongFamily,
+               true, kSansLines, "A subset of Noto Serif CJK SC Bold made for Zembra."),
         recipe("zembra-sans.ttf", kLiberation, "LiberationSans-Regular.ttf", 0, "Zembra Sans", false, kSansLines,
                "A subset of Liberation Sans made for Zembra."),
         recipe("zembra-sans-bold.ttf", kLiberation, "LiberationSans-Bold.ttf", 0, "Zembra Sans", true, kSansLines,
                "A subset of Liberation Sans Bold made for Zembra."),
         recipe("zembra-wide.ttf", kDejaVu, "DejaVuSans.ttf", 0, "Zembra Wide", false, kWideLines,
                "A subset of DejaVu Sans made for Zembra."),
-        // Strikes for the sizes the windows draw Song text at, as a Chinese
-        // Windows draws SimSun from its hand-made bitmaps: "宋体" by name at
-        // 12 px, and 13 px bold for the score; and behind Arial at 11 and
-        // 12 px, where the Chinese glyphs are the 12 px ones, as there.
-        strike("zembra-song-12.otb", "wenquanyi_9pt.pcf", 12, false, false),
-        strike("zembra-song-13-bold.otb", "wenquanyi_10pt.pcf", 13, true, false),
-        strike("zembra-song-link-11.otb", "wenquanyi_9pt.pcf", 11, false, true),
-        strike("zembra-song-link-12.otb", "wenquanyi_9pt.pcf", 12, false, true),
-        strike("zembra-song-link-12-bold.otb", "wenquanyi_9pt.pcf", 12, true, true),
     };
     return list;
 }
+
+const std::vector<StrikeRecipe>& strikes()
+{
+    static const std::vector<StrikeRecipe> list = [] {
+        std::vector<StrikeRecipe> all;
+        for (const zembra::fonts::SongStrike& s : zembra::fonts::kSongStrikes)
+            all.push_back(strike(s));
+        return all;
+    }();
+    return list;
+}
+
+namespace {
+
+// One line of SOURCES.txt.
+void noteSource(std::ostream& note, const FaceSource& recipe, unsigned index)
+{
+    std::ifstream in(recipe.source, std::ios::binary);
+    std::uint64_t hash = 0xcbf29ce484222325ULL, size = 0;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it, ++size)
+        hash = (hash ^ static_cast<unsigned char>(*it)) * 0x100000001b3ULL;
+    // The file by name: where a Debian keeps it does not change its bytes.
+    note << recipe.file << ": " << recipe.sourceName << " face " << index << ", ";
+    if (recipe.source.empty())
+        note << "not installed (" << recipe.packages << ")\n";
+    else
+        note << size << " bytes, FNV-1a " << std::hex << hash << std::dec << "\n";
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
 
 std::string sourcesNote()
 {
     std::ostringstream note;
     note << "Made by tools/fontgen with HarfBuzz " << hb_version_string() << " from:\n";
-    for (const FaceRecipe& recipe : faces()) {
-        std::ifstream in(recipe.source, std::ios::binary);
-        std::uint64_t hash = 0xcbf29ce484222325ULL, size = 0;
-        for (std::istreambuf_iterator<char> it(in), end; it != end; ++it, ++size)
-            hash = (hash ^ static_cast<unsigned char>(*it)) * 0x100000001b3ULL;
-        // The file by name: where a Debian keeps it does not change its bytes.
-        note << recipe.file << ": " << recipe.sourceName << " face " << recipe.index << ", ";
-        if (recipe.source.empty())
-            note << "not installed (" << recipe.packages << ")\n";
-        else
-            note << size << " bytes, FNV-1a " << std::hex << hash << std::dec << "\n";
-    }
+    for (const FaceRecipe& recipe : faces())
+        noteSource(note, recipe, recipe.index);
+    for (const StrikeRecipe& recipe : strikes())
+        noteSource(note, recipe, 0);
     return note.str();
 }
 
@@ -128,14 +154,10 @@ std::string writeFaces(const std::filesystem::path& sourceRoot, const std::files
     try {
         const std::set<char32_t> characters = charactersOf({sourceRoot / "ui", sourceRoot / "engine"});
         std::filesystem::create_directories(dir);
-        for (const FaceRecipe& recipe : faces()) {
-            const std::string font =
-                recipe.strikeSize ? strikeFace(recipe, characters) : subsetFace(recipe, characters);
-            std::ofstream out(dir / recipe.file, std::ios::binary);
-            out.write(font.data(), static_cast<std::streamsize>(font.size()));
-            if (!out)
-                return "cannot write " + (dir / recipe.file).string();
-        }
+        for (const FaceRecipe& recipe : faces())
+            writeFile(dir / recipe.file, subsetFace(recipe, characters));
+        for (const StrikeRecipe& recipe : strikes())
+            writeFile(dir / recipe.file, strikeFace(recipe, characters));
         std::ofstream(dir / "SOURCES.txt", std::ios::binary) << sourcesNote();
     } catch (const std::exception& e) {
         return e.what();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BitmapFace.h"
 #include "FaceSubset.h"
 
 namespace fontgen {
@@ -12,6 +13,8 @@ namespace fontgen {
 // Song for "宋体", a face with Arial's metrics, and a face close to Verdana,
 // each from a Debian font package, in the styles the windows use.
 const std::vector<FaceRecipe>& faces();
+// The bitmap strikes of the Song face.
+const std::vector<StrikeRecipe>& strikes();
 
 // What the faces are made from: HarfBuzz's version, and each source file
 // with its size and FNV-1a hash. Written beside the faces as SOURCES.txt;

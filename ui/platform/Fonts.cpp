@@ -8,49 +8,31 @@
 #include <QGuiApplication>
 
 #include "EmbeddedAssets.h"
+#include "SongStrikes.h"
 
 namespace zembra::fonts {
 
 namespace {
 
-const QString kSong = QStringLiteral("Zembra Song");
+const QString kSong = QString::fromLatin1(kSongFamily);
 const QString kSans = QStringLiteral("Zembra Sans");
 const QString kWide = QStringLiteral("Zembra Wide");
 
-// The sizes with a bitmap strike of the Song face, as a Chinese Windows
-// draws SimSun from its hand-made bitmaps at small sizes: "宋体" by name, and
-// linked behind Arial and Verdana (a strike of lower line metrics, so that
-// mixed lines are no taller). Each strike is a family of its own, so that
-// no font database can take it for an outline and draw it at another size.
-struct Strike {
-    int pixelSize;
-    bool bold;
-    bool linked;
-};
-constexpr Strike kStrikes[] = {
-    {12, false, false}, {13, true, false}, {11, false, true}, {12, false, true}, {12, true, true}};
-
-QString strikeFamily(const Strike& s)
+QString strikeFamily(const SongStrike& s)
 {
-    return (s.linked ? kSong + QStringLiteral(" Link ") : kSong + QLatin1Char(' ')) + QString::number(s.pixelSize);
-}
-
-QString strikeFile(const Strike& s)
-{
-    return QStringLiteral("zembra-song") + (s.linked ? QStringLiteral("-link-") : QStringLiteral("-")) +
-           QString::number(s.pixelSize) + (s.bold ? QStringLiteral("-bold.otb") : QStringLiteral(".otb"));
+    return QString::fromStdString(songStrikeFamily(s));
 }
 
 // The strikes whose files were found and registered.
-bool registered[std::size(kStrikes)] = {};
+bool registered[std::size(kSongStrikes)] = {};
 
 // The Song face at this size: its strike first where it has one and the
 // screens draw one device pixel per pixel (at a higher scale the outlines
 // are sharper than bitmaps would be), then the outlines.
 QStringList songFamilies(int pixelSize, bool bold, bool linked)
 {
-    for (std::size_t i = 0; i < std::size(kStrikes); ++i) {
-        const Strike& s = kStrikes[i];
+    for (std::size_t i = 0; i < std::size(kSongStrikes); ++i) {
+        const SongStrike& s = kSongStrikes[i];
         if (registered[i] && s.pixelSize == pixelSize && s.bold == bold && s.linked == linked &&
             qGuiApp->devicePixelRatio() == 1.0)
             return {strikeFamily(s), kSong};
@@ -79,7 +61,7 @@ const QStringList& embeddedFamilies()
 {
     static const QStringList families = [] {
         QStringList all = {kSong, kSans, kWide};
-        for (const Strike& s : kStrikes)
+        for (const SongStrike& s : kSongStrikes)
             if (!all.contains(strikeFamily(s)))
                 all.append(strikeFamily(s));
         return all;
@@ -100,8 +82,8 @@ const QStringList& strikeFiles()
 {
     static const QStringList files = [] {
         QStringList all;
-        for (const Strike& s : kStrikes)
-            all.append(strikeFile(s));
+        for (const SongStrike& s : kSongStrikes)
+            all.append(QString::fromStdString(songStrikeFile(s)));
         return all;
     }();
     return files;
@@ -117,8 +99,8 @@ int registerFaces()
     for (const QString& folder : strikeFolders()) {
         if (!QFile::exists(folder + QLatin1Char('/') + strikeFiles().constFirst()))
             continue;
-        for (std::size_t i = 0; i < std::size(kStrikes); ++i) {
-            registered[i] = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + strikeFile(kStrikes[i])) >= 0;
+        for (std::size_t i = 0; i < std::size(kSongStrikes); ++i) {
+            registered[i] = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + strikeFiles().at(i)) >= 0;
             count += registered[i] ? 1 : 0;
         }
         break;
