@@ -59,7 +59,10 @@ test: build
 windows: deps-windows
 	tools/windows/build.sh $(BUILD)-windows
 
-test-windows: windows
+# The game under wine is held against the Linux build's pixels, and its
+# SimSun stand-in comes from the Linux build's font generator.
+test-windows: windows configure
+	cmake --build $(BUILD) --target zembra fontgen
 	cd $(BUILD)-windows && ctest --output-on-failure
 
 # The Debian package, reproducible, with its source archive beside it.

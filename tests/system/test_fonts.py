@@ -50,6 +50,77 @@ def near(colour, target, tolerance=90):
     return sum(abs(a - b) for a, b in zip(colour, target)) < tolerance
 
 
+# The banner "GAME  OVER" lies at (108, 208) of the window, 241 x 42.
+def underline_row(pic):
+    """The row where pure red runs unbroken across most of the banner."""
+    for y in range(208, 250):
+        run = best = 0
+        for x in range(108, 349):
+            run = run + 1 if pic.at(x, y) == (255, 0, 0) else 0
+            best = max(best, run)
+        if best >= 180:
+            return y
+    return None
+
+
+def check_unclipped(test, views, name, caption_tolerance=90):
+    """No text cut off in the views of a player's screens (see views()).
+    Captions are in their colour to within `caption_tolerance`: faint
+    outlines never reach it."""
+    help_pic = views["帮助"]
+    face = help_pic.at(3, 280)
+    is_ink = lambda p: sum(abs(a - b) for a, b in zip(p, face)) > BUTTON_FACE_TOLERANCE
+    for label, (x, y, w, h, lines) in HELP_LABELS.items():
+        found = bands(ink_rows(help_pic, x, x + w, y - 3, y + h + 3, is_ink))
+        test.assertEqual(len(found), lines, "%s %s: %s" % (name, label, found))
+        test.assertGreaterEqual(found[0][0], y, "%s %s starts above its label" % (name, label))
+        test.assertLess(found[-1][1], y + h - 1, "%s %s: its last line reaches the label's edge" % (name, label))
+        heights = [b - a + 1 for a, b in found]
+        test.assertGreaterEqual(min(heights), max(heights) - 1, "%s %s: a line is cut: %s" % (name, label, heights))
+    # Each caption is whole, at least as tall as "游戏" at the start of the
+    # first box's first line (the same font; the captions begin with
+    # glyphs as tall), and its frame line runs through it.
+    reference = bands(ink_rows(help_pic, 17, 39, 22, 42, is_ink))
+    test.assertEqual(len(reference), 1, "%s: %s" % (name, reference))
+    tallest_line = reference[0][1] - reference[0][0] + 1
+    for top, colour in HELP_CAPTIONS:
+        rows = ink_rows(help_pic, 17, 57, max(0, top - 6), top + 14, is_ink)
+        test.assertTrue(any(near(help_pic.at(x, y), colour, caption_tolerance) for y in rows for x in range(17, 57)),
+                        "%s: the caption at %d is not in its colour" % (name, top))
+        test.assertTrue(rows, "%s: no caption at %d" % (name, top))
+        test.assertGreaterEqual(rows[-1] - rows[0] + 1, tallest_line, "%s: caption at %d cut" % (name, top))
+        frame = [y for y in range(max(0, top - 6), top + 12) if help_pic.at(300, y) != face]
+        test.assertTrue(frame and rows[0] < frame[0] < rows[-1],
+                        "%s: caption at %d, rows %s, frame %s" % (name, top, (rows[0], rows[-1]), frame))
+    # "GAME  OVER" is underlined.
+    test.assertIsNotNone(underline_row(views["over"]), "%s: the banner has no underline" % name)
+    # 主页: and 邮件: stand on their links' baselines: the captions' ink
+    # ends the same distance above each link's underline.
+    about = views["关于"]
+    about_face = about.at(5, 5)
+    dark = lambda p: sum(p) < sum(about_face) - 150
+    link_colour = (0x3C, 0x3C, 0x78)
+    gaps = []
+    for caption_x, top in ((69, 86), (8, 110)):
+        caption = ink_rows(about, caption_x, 96, top, top + 22, dark)
+        underline = [y for y in range(top, top + 22)
+                     if sum(1 for x in range(102, 200) if near(about.at(x, y), link_colour, 60)) > 80]
+        test.assertTrue(caption and underline, "%s: caption or link missing at %d" % (name, top))
+        gaps.append(underline[0] - caption[-1])
+    test.assertEqual(gaps[0], gaps[1], "%s: captions and links do not line up alike: %s" % (name, gaps))
+    test.assertIn(gaps[0], (1, 2, 3), "%s: a caption is off its link's baseline: %s" % (name, gaps))
+
+def crisp_counts(views):
+    """For each of CRISP_TEXTS: its ink pixels, and how many are not the text's colour."""
+    counts = []
+    for view, x, y, w, h, colour in CRISP_TEXTS:
+        pic = views[view]
+        ground = pic.at(x, y)
+        seen = [pic.at(i, j) for j in range(y, y + h) for i in range(x, x + w) if pic.at(i, j) != ground]
+        counts.append((len(seen), sum(1 for p in seen if p != colour)))
+    return counts
+
+
 class FontSetTest(SystemTest):
     sound = False
 
@@ -77,81 +148,20 @@ class FontSetTest(SystemTest):
         views["over"] = game.screenshot()
         return views
 
-    # The banner "GAME  OVER" lies at (108, 208) of the window, 241 x 42.
-    def underline_row(self, pic):
-        """The row where pure red runs unbroken across most of the banner."""
-        for y in range(208, 250):
-            run = best = 0
-            for x in range(108, 349):
-                run = run + 1 if pic.at(x, y) == (255, 0, 0) else 0
-                best = max(best, run)
-            if best >= 180:
-                return y
-        return None
-
-    def check_unclipped(self, views, name):
-        help_pic = views["帮助"]
-        face = help_pic.at(3, 280)
-        is_ink = lambda p: sum(abs(a - b) for a, b in zip(p, face)) > BUTTON_FACE_TOLERANCE
-        for label, (x, y, w, h, lines) in HELP_LABELS.items():
-            found = bands(ink_rows(help_pic, x, x + w, y - 3, y + h + 3, is_ink))
-            self.assertEqual(len(found), lines, "%s %s: %s" % (name, label, found))
-            self.assertGreaterEqual(found[0][0], y, "%s %s starts above its label" % (name, label))
-            self.assertLess(found[-1][1], y + h - 1, "%s %s: its last line reaches the label's edge" % (name, label))
-            heights = [b - a + 1 for a, b in found]
-            self.assertGreaterEqual(min(heights), max(heights) - 1, "%s %s: a line is cut: %s" % (name, label, heights))
-        # Each caption is whole, at least as tall as "游戏" at the start of the
-        # first box's first line (the same font; the captions begin with
-        # glyphs as tall), and its frame line runs through it.
-        reference = bands(ink_rows(help_pic, 17, 39, 22, 42, is_ink))
-        self.assertEqual(len(reference), 1, "%s: %s" % (name, reference))
-        tallest_line = reference[0][1] - reference[0][0] + 1
-        for top, colour in HELP_CAPTIONS:
-            rows = ink_rows(help_pic, 17, 57, max(0, top - 6), top + 14, is_ink)
-            self.assertTrue(any(near(help_pic.at(x, y), colour) for y in rows for x in range(17, 57)),
-                            "%s: the caption at %d is not in its colour" % (name, top))
-            self.assertTrue(rows, "%s: no caption at %d" % (name, top))
-            self.assertGreaterEqual(rows[-1] - rows[0] + 1, tallest_line, "%s: caption at %d cut" % (name, top))
-            frame = [y for y in range(max(0, top - 6), top + 12) if help_pic.at(300, y) != face]
-            self.assertTrue(frame and rows[0] < frame[0] < rows[-1],
-                            "%s: caption at %d, rows %s, frame %s" % (name, top, (rows[0], rows[-1]), frame))
-        # "GAME  OVER" is underlined.
-        self.assertIsNotNone(self.underline_row(views["over"]), "%s: the banner has no underline" % name)
-        # 主页: and 邮件: stand on their links' baselines: the captions' ink
-        # ends the same distance above each link's underline.
-        about = views["关于"]
-        about_face = about.at(5, 5)
-        dark = lambda p: sum(p) < sum(about_face) - 150
-        link_colour = (0x3C, 0x3C, 0x78)
-        gaps = []
-        for caption_x, top in ((69, 86), (8, 110)):
-            caption = ink_rows(about, caption_x, 96, top, top + 22, dark)
-            underline = [y for y in range(top, top + 22)
-                         if sum(1 for x in range(102, 200) if near(about.at(x, y), link_colour, 60)) > 80]
-            self.assertTrue(caption and underline, "%s: caption or link missing at %d" % (name, top))
-            gaps.append(underline[0] - caption[-1])
-        self.assertEqual(gaps[0], gaps[1], "%s: captions and links do not line up alike: %s" % (name, gaps))
-        self.assertIn(gaps[0], (1, 2, 3), "%s: a caption is off its link's baseline: %s" % (name, gaps))
-
     def check_crisp(self, views, name):
-        for view, x, y, w, h, colour in CRISP_TEXTS:
-            pic = views[view]
-            ground = pic.at(x, y)
-            seen = [pic.at(i, j) for j in range(y, y + h) for i in range(x, x + w) if pic.at(i, j) != ground]
-            grey = sum(1 for p in seen if p != colour)
-            self.assertGreater(len(seen), 40, "%s: no text in %s at %s" % (name, view, (x, y)))
-            self.assertEqual(grey, 0, "%s: %s at %s: %d of %d ink pixels not %s" %
-                             (name, view, (x, y), grey, len(seen), colour))
+        for (view, x, y, _, _, colour), (ink, grey) in zip(CRISP_TEXTS, crisp_counts(views)):
+            self.assertGreater(ink, 40, "%s: no text in %s at %s" % (name, view, (x, y)))
+            self.assertEqual(grey, 0, "%s: %s at %s: %d of %d ink pixels not %s" % (name, view, (x, y), grey, ink, colour))
 
     def test_the_same_pixels_with_no_fonts_and_with_all_of_them(self):
         own = self.views(self.private_fonts())
-        self.check_unclipped(own, "own faces only")
+        check_unclipped(self, own, "own faces only")
         self.check_crisp(own, "own faces only")
         self.desktop.close()
         self.desktop = type(self.desktop)(sound=False)
         self.addCleanup(self.desktop.close)
         full = self.views({})
-        self.check_unclipped(full, "every font of the machine")
+        check_unclipped(self, full, "every font of the machine")
         for view in ("main", "menu", "关于", "帮助", "box"):
             a, b = own[view], full[view]
             self.assertEqual((a.w, a.h), (b.w, b.h), view)

@@ -14,7 +14,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "system"))
 import harness  # noqa: E402
-from harness import parse_ppm, wait_for, well_occupancy  # noqa: E402
+from harness import game_running, parse_ppm, wait_for, well_occupancy  # noqa: E402
+from test_fonts import CRISP_TEXTS, check_unclipped, crisp_counts  # noqa: E402
 
 WINE = os.environ.get("ZEMBRA_WINE", "/usr/lib/wine/wine64")
 WINESERVER = os.environ.get("ZEMBRA_WINESERVER", "/usr/lib/wine/wineserver64")
@@ -23,6 +24,8 @@ PROBE = os.environ.get("ZEMBRA_WINDOW_PROBE", "")
 LINUX_EXE = os.environ.get("ZEMBRA_LINUX_EXE", "")
 SHOTS = os.environ.get("ZEMBRA_SCREENSHOTS", "")
 PACKAGE = os.environ.get("ZEMBRA_WINDOWS_PACKAGE", "")
+FONTGEN = os.environ.get("ZEMBRA_FONTGEN", "")
+SOURCE = os.path.join(os.path.dirname(__file__), "..", "..")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 
@@ -173,6 +176,70 @@ class WineGameTest(unittest.TestCase):
                     self.assertLessEqual(abs(sizes[name][1] - h * dpi / 96), 1.5, (name, sizes[name]))
                 blended = colours - allowed
                 self.assertEqual(len(blended), 0, "%d colours blended by scaling: %s" % (len(blended), sorted(blended)[:5]))
+
+    def test_the_system_simsun(self):
+        # Every Windows has SimSun: the game then takes the system's faces
+        # through Windows' own text renderer, not its embedded faces through
+        # FreeType. Wine has none, so a stand-in made from the same free
+        # sources (outlines, and the 12 and 13 px bitmaps) is put into the
+        # prefix's font folder for this test only.
+        self.assertTrue(FONTGEN and os.path.exists(FONTGEN), "the Linux build's fontgen (%s)" % FONTGEN)
+        font = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "Fonts", "simsun.ttf")
+        subprocess.run([FONTGEN, "--simsun-stand-in", SOURCE, font], check=True, timeout=120)
+        self.addCleanup(lambda: self.desk.run(WINESERVER, "-k"))  # before the font goes: wine keeps it open
+        self.addCleanup(os.remove, font)
+        game = self.start(EXE)
+        (x, y, w, h, _), = self.probe("Zembra")
+        self.assertEqual((w, h), (367, 491))
+        self.desk.run("xdotool", "mousemove", "--window", self.desktop_window, "2", "2")
+        time.sleep(0.5)
+        views = {"main": self.grab((x, y, w, h))[0]}
+        self.save("simsun-main", (x, y, w, h))
+        self.desk.run("xdotool", "mousemove", "--window", self.desktop_window, str(x + 50), str(y + 300))
+        self.desk.run("xdotool", "click", "3")
+        time.sleep(0.8)
+        views["menu"] = self.grab((x, y, w, h))[0]
+        self.save("simsun-menu", (x, y, w, h))
+        self.key("Escape")
+        time.sleep(0.3)
+        for title, at, size in (("关于", 243, (340, 178)), ("帮助", 200, (408, 293))):
+            self.click(x + at, y + 22)
+            self.assertTrue(self.wait_window(title), title)
+            dialog, = self.probe(title)
+            self.assertEqual(dialog[2:4], size, title)
+            time.sleep(0.5)
+            views[title] = self.grab(dialog)[0]
+            self.save("simsun-" + {"关于": "about", "帮助": "help"}[title], dialog)
+            self.key("Return")
+            self.assertTrue(self.wait_window(title, present=False), title)
+        self.click(x + 200, y + 250)
+        self.key("F2")
+        time.sleep(0.5)
+        self.key("F2")
+        self.assertTrue(self.wait_window("游戏提示"), "the restart box")
+        box, = self.probe("游戏提示")
+        views["box"] = self.grab(box)[0]
+        self.save("simsun-box", box)
+        self.key("Escape")
+        self.assertTrue(self.wait_window("游戏提示", present=False))
+        for _ in range(60):
+            self.key("space")
+            if not game_running(self.grab((x, y, w, h))[0]):
+                break
+        time.sleep(0.5)
+        views["over"] = self.grab((x, y, w, h))[0]
+        self.save("simsun-over", (x, y, w, h))
+        check_unclipped(self, views, "the system's SimSun", caption_tolerance=300)
+        # Drawn by Windows' renderer from the stand-in: wine's takes a
+        # scalable face's bitmaps for aliased text only, so its 12 px
+        # Chinese comes out as grey outlines here (SimSun's own bitmaps on
+        # Windows); Qt's FreeType would have drawn the bitmaps.
+        counts = [(view, c) for (view, *_), c in zip(CRISP_TEXTS, crisp_counts(views))]
+        print("12 px Chinese text through GDI: ink pixels not the text's colour: %s" %
+              ", ".join("%s %d of %d" % (v, grey, ink) for v, (ink, grey) in counts), file=sys.stderr)
+        self.assertGreater(dict(counts)["box"][1], 0, "the box's question from bitmaps: not Windows' renderer")
+        self.key("e")
+        self.assertEqual(game.wait(timeout=20), 0)
 
     @unittest.skipUnless(PACKAGE, "no unpacked download")
     def test_the_download_from_a_chinese_folder(self):

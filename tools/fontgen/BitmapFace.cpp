@@ -194,20 +194,29 @@ std::string cmap(const Glyphs& g)
     return t + sub;
 }
 
+// One strike's glyphs by glyph id; null where the strike has none (the
+// outlines then stand in at its size).
+struct StrikeGlyphs {
+    BitmapFaceLayout layout;
+    std::vector<const BitmapGlyph*> byGlyph;
+};
+
 // EBLC's line metrics of the strike, horizontal and (the same) vertical.
-std::string lineMetrics(const Glyphs& g, const VerticalMetrics& lines)
+std::string lineMetrics(const StrikeGlyphs& s)
 {
     int widest = 0, minLeft = 0, minRight = 0, maxTop = 0, minBottom = 0;
-    for (const BitmapGlyph& b : g.bitmaps) {
-        widest = std::max(widest, b.width);
-        minLeft = std::min(minLeft, b.left);
-        minRight = std::min(minRight, b.advance - b.left - b.width);
-        maxTop = std::max(maxTop, b.top);
-        minBottom = std::min(minBottom, b.top - b.height);
+    for (const BitmapGlyph* b : s.byGlyph) {
+        if (!b)
+            continue;
+        widest = std::max(widest, b->width);
+        minLeft = std::min(minLeft, b->left);
+        minRight = std::min(minRight, b->advance - b->left - b->width);
+        maxTop = std::max(maxTop, b->top);
+        minBottom = std::min(minBottom, b->top - b->height);
     }
     std::string t;
-    u8(t, lines.ascent);
-    u8(t, -lines.descent & 0xFF);
+    u8(t, s.layout.lines.ascent);
+    u8(t, -s.layout.lines.descent & 0xFF);
     u8(t, widest);
     u8(t, 1);  // caret slope: upright
     u8(t, 0);
@@ -233,45 +242,62 @@ std::string imageOf(const BitmapGlyph& b)
     return t;
 }
 
-void bitmapTables(const Glyphs& g, const BitmapFaceLayout& layout, std::string& eblc, std::string& ebdt)
+void bitmapTables(const std::vector<StrikeGlyphs>& strikes, std::string& eblc, std::string& ebdt)
 {
-    const int last = static_cast<int>(g.bitmaps.size()) - 1;
     ebdt.clear();
     u32(ebdt, 0x00020000);
-    std::vector<std::uint32_t> offsets;
-    const std::size_t imagesStart = ebdt.size();
-    for (const BitmapGlyph& b : g.bitmaps) {
+    // Per strike, one index subtable (format 1: an offset per glyph, the
+    // next one's the same where a glyph has no image) from its first glyph
+    // with an image to its last.
+    std::vector<std::string> indexes;
+    std::vector<std::pair<int, int>> ranges;
+    for (const StrikeGlyphs& s : strikes) {
+        int first = 0, last = static_cast<int>(s.byGlyph.size()) - 1;
+        while (first < last && !s.byGlyph[static_cast<std::size_t>(first)])
+            ++first;
+        while (last > first && !s.byGlyph[static_cast<std::size_t>(last)])
+            --last;
+        std::vector<std::uint32_t> offsets;
+        const std::size_t imagesStart = ebdt.size();
+        for (int g = first; g <= last; ++g) {
+            offsets.push_back(static_cast<std::uint32_t>(ebdt.size() - imagesStart));
+            if (const BitmapGlyph* b = s.byGlyph[static_cast<std::size_t>(g)])
+                ebdt += imageOf(*b);
+        }
         offsets.push_back(static_cast<std::uint32_t>(ebdt.size() - imagesStart));
-        ebdt += imageOf(b);
+        std::string index;
+        u16(index, first);
+        u16(index, last);
+        u32(index, 8);  // the subtable follows this one-entry array
+        u16(index, 1);
+        u16(index, 1);
+        u32(index, static_cast<std::uint32_t>(imagesStart));
+        for (std::uint32_t offset : offsets)
+            u32(index, offset);
+        indexes.push_back(index);
+        ranges.emplace_back(first, last);
     }
-    offsets.push_back(static_cast<std::uint32_t>(ebdt.size() - imagesStart));
-
-    // One index subtable (format 1: an offset per glyph) for all glyphs.
-    std::string index;
-    u16(index, 0);
-    u16(index, last);
-    u32(index, 8);  // the subtable follows this one-entry array
-    u16(index, 1);
-    u16(index, 1);
-    u32(index, static_cast<std::uint32_t>(imagesStart));
-    for (std::uint32_t offset : offsets)
-        u32(index, offset);
 
     eblc.clear();
     u32(eblc, 0x00020000);
-    u32(eblc, 1);
-    u32(eblc, 8 + 48);  // the index follows the one size record
-    u32(eblc, static_cast<std::uint32_t>(index.size()));
-    u32(eblc, 1);
-    u32(eblc, 0);
-    eblc += lineMetrics(g, layout.lines);
-    u16(eblc, 0);
-    u16(eblc, last);
-    u8(eblc, layout.pixelSize);
-    u8(eblc, layout.pixelSize);
-    u8(eblc, 1);  // one bit per pixel
-    u8(eblc, 1);  // horizontal metrics
-    eblc += index;
+    u32(eblc, static_cast<std::uint32_t>(strikes.size()));
+    std::uint32_t at = 8 + 48 * static_cast<std::uint32_t>(strikes.size());  // the indexes follow the size records
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        u32(eblc, at);
+        u32(eblc, static_cast<std::uint32_t>(indexes[i].size()));
+        u32(eblc, 1);
+        u32(eblc, 0);
+        eblc += lineMetrics(strikes[i]);
+        u16(eblc, ranges[i].first);
+        u16(eblc, ranges[i].second);
+        u8(eblc, strikes[i].layout.pixelSize);
+        u8(eblc, strikes[i].layout.pixelSize);
+        u8(eblc, 1);  // one bit per pixel
+        u8(eblc, 1);  // horizontal metrics
+        at += static_cast<std::uint32_t>(indexes[i].size());
+    }
+    for (const std::string& index : indexes)
+        eblc += index;
 }
 
 }  // namespace
@@ -299,7 +325,10 @@ std::string bitmapFace(const Strike& strike, const BitmapFaceLayout& layout, con
     tables[HB_TAG('p', 'o', 's', 't')] = post();
     tables[HB_TAG('c', 'm', 'a', 'p')] = cmap(g);
     tables[HB_TAG('n', 'a', 'm', 'e')] = nameTable(names);
-    bitmapTables(g, layout, tables[HB_TAG('E', 'B', 'L', 'C')], tables[HB_TAG('E', 'B', 'D', 'T')]);
+    StrikeGlyphs strikeGlyphs{layout, {}};
+    for (const BitmapGlyph& b : g.bitmaps)
+        strikeGlyphs.byGlyph.push_back(&b);
+    bitmapTables({strikeGlyphs}, tables[HB_TAG('E', 'B', 'L', 'C')], tables[HB_TAG('E', 'B', 'D', 'T')]);
     const VerticalMetrics units{layout.lines.ascent * kUnitsPerPixel, layout.lines.descent * kUnitsPerPixel,
                                 layout.lines.lineGap * kUnitsPerPixel};
     setVerticalMetrics(tables[HB_TAG('h', 'h', 'e', 'a')], tables[HB_TAG('O', 'S', '/', '2')], units);
@@ -318,6 +347,36 @@ std::string strikeFace(const StrikeRecipe& r, const std::set<char32_t>& characte
     const BitmapFaceLayout layout{
         r.pixelSize, {pixels(r.perMille.ascent), pixels(r.perMille.descent), pixels(r.perMille.lineGap)}, r.bold};
     return bitmapFace(readStrike(r.source, characters), layout, faceNames(r, r.copyright, r.licence));
+}
+
+std::string withStrikes(const std::string& outlines, const std::vector<std::pair<Strike, BitmapFaceLayout>>& strikes)
+{
+    std::map<std::uint32_t, std::string> tables = tablesOf(outlines);
+    hb_blob_t* blob = hb_blob_create(outlines.data(), static_cast<unsigned>(outlines.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_font_t* font = hb_font_create(face);
+    const unsigned glyphCount = hb_face_get_glyph_count(face);
+    std::vector<std::vector<BitmapGlyph>> kept;  // the emboldened glyphs, where a strike is bold
+    std::vector<StrikeGlyphs> all;
+    for (const auto& [strike, layout] : strikes) {
+        StrikeGlyphs s{layout, std::vector<const BitmapGlyph*>(glyphCount, nullptr)};
+        kept.emplace_back();
+        kept.back().reserve(strike.glyphs.size());
+        for (const auto& [code, glyph] : strike.glyphs) {
+            hb_codepoint_t id = 0;
+            if (!hb_font_get_nominal_glyph(font, code, &id) || id >= glyphCount)
+                continue;
+            kept.back().push_back(layout.bold ? emboldened(glyph) : glyph);
+            s.byGlyph[id] = &kept.back().back();
+        }
+        all.push_back(std::move(s));
+    }
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    bitmapTables(all, tables[HB_TAG('E', 'B', 'L', 'C')], tables[HB_TAG('E', 'B', 'D', 'T')]);
+    return fontFile(tables);
 }
 
 }  // namespace fontgen

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BitmapStrike.h"
 #include "FaceSubset.h"
@@ -21,6 +23,11 @@ struct BitmapFaceLayout {
 // The face's file. Glyph 0 is an empty .notdef; the others follow the
 // strike's characters in code order.
 std::string bitmapFace(const Strike& strike, const BitmapFaceLayout& layout, const FaceNames& names);
+
+// The outline face `outlines` with these strikes added (EBLC and EBDT), for
+// the characters both have: drawn from the bitmaps at those sizes, from the
+// outlines at the others.
+std::string withStrikes(const std::string& outlines, const std::vector<std::pair<Strike, BitmapFaceLayout>>& strikes);
 
 // A bitmap face made from a strike of a bitmap font.
 struct StrikeRecipe : FaceSource {

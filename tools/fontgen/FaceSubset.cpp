@@ -47,7 +47,7 @@ std::string nameOf(hb_face_t* face, hb_ot_name_id_t id)
 FaceNames faceNames(const FaceSource& r, std::string copyright, std::string licence, std::string licenceUrl)
 {
     return {r.family,           r.bold ? "Bold" : "Regular", "Version 1.0", std::move(copyright),
-            std::move(licence), std::move(licenceUrl),       r.description};
+            std::move(licence), std::move(licenceUrl),       r.description, r.chineseFamily};
 }
 
 std::string subsetFace(const FaceRecipe& r, const std::set<char32_t>& characters)
@@ -67,10 +67,6 @@ std::string subsetFace(const FaceRecipe& r, const std::set<char32_t>& characters
     const Face subset(hb_subset_or_fail(source.get(), input.get()));
     if (!subset)
         throw std::runtime_error("HarfBuzz could not subset " + r.source.string());
-    // Read back as a plain font file, whose tables can be listed.
-    const Blob subsetBytes(hb_face_reference_blob(subset.get()));
-    const Face plain(hb_face_create(subsetBytes.get(), 0));
-
     const FaceNames names =
         faceNames(r, nameOf(source.get(), HB_OT_NAME_ID_COPYRIGHT), nameOf(source.get(), HB_OT_NAME_ID_LICENSE),
                   nameOf(source.get(), HB_OT_NAME_ID_LICENSE_URL));
@@ -78,14 +74,8 @@ std::string subsetFace(const FaceRecipe& r, const std::set<char32_t>& characters
     const auto units = [em](int perMille) { return static_cast<int>(std::lround(perMille * em / 1000.0)); };
     const VerticalMetrics metrics{units(r.perMille.ascent), units(r.perMille.descent), units(r.perMille.lineGap)};
 
-    std::vector<hb_tag_t> tags(hb_face_get_table_tags(plain.get(), 0, nullptr, nullptr));
-    unsigned count = static_cast<unsigned>(tags.size());
-    hb_face_get_table_tags(plain.get(), 0, &count, tags.data());
-    std::map<std::uint32_t, std::string> tables;
-    for (hb_tag_t tag : tags) {
-        const Blob table(hb_face_reference_table(plain.get(), tag));
-        tables[tag] = bytes(table.get());
-    }
+    const Blob subsetBytes(hb_face_reference_blob(subset.get()));
+    std::map<std::uint32_t, std::string> tables = tablesOf(bytes(subsetBytes.get()));
     const hb_tag_t hhea = HB_TAG('h', 'h', 'e', 'a'), os2 = HB_TAG('O', 'S', '/', '2'), head = HB_TAG('h', 'e', 'a', 'd');
     if (!tables.count(hhea) || !tables.count(os2) || !tables.count(head))
         throw std::runtime_error(r.source.string() + " lacks hhea, OS/2 or head");

@@ -21,6 +21,7 @@ struct FaceSource {
     bool bold;
     VerticalMetrics perMille;        // of the em
     std::string description;
+    std::string chineseFamily = {};  // its name in Simplified Chinese, where it has one
 };
 
 // A subset of an outline face.

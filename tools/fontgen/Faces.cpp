@@ -3,6 +3,7 @@
 
 #include <hb.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,8 @@ constexpr unsigned kSimplifiedChinese = 2;
 // glyphs are not cut off. The Verdana stand-in keeps its own.
 constexpr VerticalMetrics kSansLines{905, 330, 38};
 constexpr VerticalMetrics kWideLines{928, 236, 0};
+// The system's SimSun: its whole line is the em (220 and 36 of 256 units).
+constexpr VerticalMetrics kSimSunLines{859, 141, 0};
 
 // Where one of `packages` installed a file of this name, as dpkg lists it.
 std::filesystem::path installedFile(const std::string& packages, const std::string& name)
@@ -159,6 +162,34 @@ std::string writeFaces(const std::filesystem::path& sourceRoot, const std::files
         for (const StrikeRecipe& recipe : strikes())
             writeFile(dir / recipe.file, strikeFace(recipe, characters));
         std::ofstream(dir / "SOURCES.txt", std::ios::binary) << sourcesNote();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string writeSimSunStandIn(const std::filesystem::path& sourceRoot, const std::filesystem::path& file)
+{
+    try {
+        const std::set<char32_t> characters = charactersOf({sourceRoot / "ui", sourceRoot / "engine"});
+        FaceRecipe outlines = recipe(file.filename().string(), kNoto, "NotoSerifCJK-Regular.ttc", kSimplifiedChinese,
+                                     "SimSun", false, kSimSunLines,
+                                     "A stand-in for the system's SimSun, for tests only: Noto Serif CJK SC with "
+                                     "WenQuanYi Bitmap Song's 12 and 13 px bitmaps.");
+        outlines.chineseFamily = "宋体";
+        // The bitmaps at the sizes the windows draw "宋体" at, each in the
+        // line of the font's own metrics at its size.
+        std::vector<std::pair<Strike, BitmapFaceLayout>> strikes;
+        for (const auto& [size, source] : {std::pair{12, "wenquanyi_9pt.pcf"}, std::pair{13, "wenquanyi_10pt.pcf"}}) {
+            const std::filesystem::path pcf = installedFile(kBitmapSong, source);
+            if (pcf.empty())
+                throw std::runtime_error(std::string(source) + " is not installed (Debian: " + kBitmapSong + ")");
+            const auto pixels = [size](int perMille) { return static_cast<int>(std::lround(perMille * size / 1000.0)); };
+            strikes.emplace_back(readStrike(pcf, characters),
+                                 BitmapFaceLayout{size, {pixels(kSimSunLines.ascent), pixels(kSimSunLines.descent), 0},
+                                                  false});
+        }
+        writeFile(file, withStrikes(subsetFace(outlines, characters), strikes));
     } catch (const std::exception& e) {
         return e.what();
     }

@@ -26,4 +26,10 @@ std::string sourcesNote();
 // string, or what went wrong.
 std::string writeFaces(const std::filesystem::path& sourceRoot, const std::filesystem::path& dir);
 
+// Writes `file`: a stand-in for the SimSun of every Windows, for the tests
+// under wine only (never shipped): named "SimSun" and "宋体", with its line
+// metrics, the Song face's outlines and the 12 and 13 px bitmaps of the
+// strikes. Returns an empty string, or what went wrong.
+std::string writeSimSunStandIn(const std::filesystem::path& sourceRoot, const std::filesystem::path& file);
+
 }  // namespace fontgen

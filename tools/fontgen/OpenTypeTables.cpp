@@ -60,33 +60,44 @@ std::string nameTable(const FaceNames& n)
 {
     std::string postscript = n.family + "-" + n.style;
     std::erase(postscript, ' ');
-    const std::vector<std::pair<int, std::string>> records = {
-        {0, n.copyright},
-        {1, n.family},
-        {2, n.style},
-        {3, n.family + " " + n.style + "; " + n.version},
-        {4, n.style == "Regular" ? n.family : n.family + " " + n.style},
-        {5, n.version},
-        {6, postscript},
-        {10, n.description},
-        {13, n.licence},
-        {14, n.licenceUrl},
+    struct Record {
+        int language, id;
+        std::string text;
     };
+    constexpr int kEnglish = 0x409, kChinese = 0x804;
+    std::vector<Record> records = {
+        {kEnglish, 0, n.copyright},
+        {kEnglish, 1, n.family},
+        {kEnglish, 2, n.style},
+        {kEnglish, 3, n.family + " " + n.style + "; " + n.version},
+        {kEnglish, 4, n.style == "Regular" ? n.family : n.family + " " + n.style},
+        {kEnglish, 5, n.version},
+        {kEnglish, 6, postscript},
+        {kEnglish, 10, n.description},
+        {kEnglish, 13, n.licence},
+        {kEnglish, 14, n.licenceUrl},
+    };
+    // Sorted by language after English, as the table's records must be.
+    if (!n.chineseFamily.empty()) {
+        records.push_back({kChinese, 1, n.chineseFamily});
+        records.push_back({kChinese, 2, n.style});
+        records.push_back({kChinese, 4, n.style == "Regular" ? n.chineseFamily : n.chineseFamily + " " + n.style});
+    }
     std::string strings, table;
     int count = 0;
-    for (const auto& [id, text] : records)
-        count += text.empty() ? 0 : 1;
+    for (const Record& r : records)
+        count += r.text.empty() ? 0 : 1;
     append16(table, 0);
     append16(table, count);
     append16(table, 6 + 12 * count);
-    for (const auto& [id, text] : records) {
-        if (text.empty())
+    for (const Record& r : records) {
+        if (r.text.empty())
             continue;
-        const std::string encoded = utf16be(text);
-        append16(table, 3);      // Windows
-        append16(table, 1);      // Unicode BMP
-        append16(table, 0x409);  // US English
-        append16(table, id);
+        const std::string encoded = utf16be(r.text);
+        append16(table, 3);  // Windows
+        append16(table, 1);  // Unicode BMP
+        append16(table, r.language);
+        append16(table, r.id);
         append16(table, static_cast<int>(encoded.size()));
         append16(table, static_cast<int>(strings.size()));
         strings += encoded;
@@ -137,6 +148,27 @@ std::string fontFile(const std::map<std::uint32_t, std::string>& tables)
     std::string bytes(data, length);
     hb_blob_destroy(file);
     return bytes;
+}
+
+std::map<std::uint32_t, std::string> tablesOf(const std::string& fontFile)
+{
+    hb_blob_t* blob = hb_blob_create(fontFile.data(), static_cast<unsigned>(fontFile.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    std::vector<hb_tag_t> tags(hb_face_get_table_tags(face, 0, nullptr, nullptr));
+    unsigned count = static_cast<unsigned>(tags.size());
+    hb_face_get_table_tags(face, 0, &count, tags.data());
+    std::map<std::uint32_t, std::string> tables;
+    for (hb_tag_t tag : tags) {
+        hb_blob_t* table = hb_face_reference_table(face, tag);
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(table, &length);
+        tables[tag] = std::string(data, length);
+        hb_blob_destroy(table);
+    }
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return tables;
 }
 
 }  // namespace fontgen

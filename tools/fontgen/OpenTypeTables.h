@@ -22,10 +22,12 @@ struct FaceNames {
     std::string licence;    // the source face's licence description
     std::string licenceUrl;
     std::string description;
+    std::string chineseFamily = {};  // the family's Simplified Chinese name, where it has one
 };
 
 // A name table (format 0, Windows platform, Unicode BMP, US English) with
-// the family, style, full, unique and PostScript names of `names`.
+// the family, style, full, unique and PostScript names of `names`; and the
+// family and full names in Simplified Chinese where the family has one.
 std::string nameTable(const FaceNames& names);
 
 // Line metrics in font units: the extent above and below the baseline
@@ -49,5 +51,8 @@ void setBold(std::string& head, std::string& os2, bool bold);
 
 // A font file of these tables, keyed by tag.
 std::string fontFile(const std::map<std::uint32_t, std::string>& tables);
+
+// The tables of the first face of a font file, keyed by tag.
+std::map<std::uint32_t, std::string> tablesOf(const std::string& fontFile);
 
 }  // namespace fontgen
