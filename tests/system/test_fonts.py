@@ -51,26 +51,29 @@ def near(colour, target, tolerance=90):
 
 
 # The banner "GAME  OVER" lies at (108, 208) of the window, 241 x 42.
-def underline_row(pic):
+def underline_row(pic, scale=1.0):
     """The row where pure red runs unbroken across most of the banner."""
-    for y in range(208, 250):
+    S = lambda v: round(v * scale)
+    for y in range(S(208), S(250)):
         run = best = 0
-        for x in range(108, 349):
+        for x in range(S(108), S(349)):
             run = run + 1 if pic.at(x, y) == (255, 0, 0) else 0
             best = max(best, run)
-        if best >= 180:
+        if best >= S(180):
             return y
     return None
 
 
-def check_unclipped(test, views, name, caption_tolerance=90):
-    """No text cut off in the views of a player's screens (see views()).
-    Captions are in their colour to within `caption_tolerance`: faint
-    outlines never reach it."""
+def check_unclipped(test, views, name, caption_tolerance=90, scale=1.0):
+    """No text cut off in the views of a player's screens (see views()), at
+    the system's scale. Captions are in their colour to within
+    `caption_tolerance`: faint outlines never reach it."""
+    S = lambda v: round(v * scale)
     help_pic = views["帮助"]
-    face = help_pic.at(3, 280)
+    face = help_pic.at(S(3), S(280))
     is_ink = lambda p: sum(abs(a - b) for a, b in zip(p, face)) > BUTTON_FACE_TOLERANCE
     for label, (x, y, w, h, lines) in HELP_LABELS.items():
+        x, y, w, h = S(x), S(y), S(w), S(h)
         found = bands(ink_rows(help_pic, x, x + w, y - 3, y + h + 3, is_ink))
         test.assertEqual(len(found), lines, "%s %s: %s" % (name, label, found))
         test.assertGreaterEqual(found[0][0], y, "%s %s starts above its label" % (name, label))
@@ -80,35 +83,38 @@ def check_unclipped(test, views, name, caption_tolerance=90):
     # Each caption is whole, at least as tall as "游戏" at the start of the
     # first box's first line (the same font; the captions begin with
     # glyphs as tall), and its frame line runs through it.
-    reference = bands(ink_rows(help_pic, 17, 39, 22, 42, is_ink))
+    reference = bands(ink_rows(help_pic, S(17), S(39), S(22), S(42), is_ink))
     test.assertEqual(len(reference), 1, "%s: %s" % (name, reference))
     tallest_line = reference[0][1] - reference[0][0] + 1
     for top, colour in HELP_CAPTIONS:
-        rows = ink_rows(help_pic, 17, 57, max(0, top - 6), top + 14, is_ink)
-        test.assertTrue(any(near(help_pic.at(x, y), colour, caption_tolerance) for y in rows for x in range(17, 57)),
+        top = S(top)
+        rows = ink_rows(help_pic, S(17), S(57), max(0, top - S(6)), top + S(14), is_ink)
+        test.assertTrue(any(near(help_pic.at(x, y), colour, caption_tolerance) for y in rows for x in range(S(17), S(57))),
                         "%s: the caption at %d is not in its colour" % (name, top))
         test.assertTrue(rows, "%s: no caption at %d" % (name, top))
         test.assertGreaterEqual(rows[-1] - rows[0] + 1, tallest_line, "%s: caption at %d cut" % (name, top))
-        frame = [y for y in range(max(0, top - 6), top + 12) if help_pic.at(300, y) != face]
+        frame = [y for y in range(max(0, top - S(6)), top + S(12)) if help_pic.at(S(300), y) != face]
         test.assertTrue(frame and rows[0] < frame[0] < rows[-1],
                         "%s: caption at %d, rows %s, frame %s" % (name, top, (rows[0], rows[-1]), frame))
     # "GAME  OVER" is underlined.
-    test.assertIsNotNone(underline_row(views["over"]), "%s: the banner has no underline" % name)
+    if "over" in views:
+        test.assertIsNotNone(underline_row(views["over"], scale), "%s: the banner has no underline" % name)
     # 主页: and 邮件: stand on their links' baselines: the captions' ink
     # ends the same distance above each link's underline.
     about = views["关于"]
-    about_face = about.at(5, 5)
+    about_face = about.at(S(5), S(5))
     dark = lambda p: sum(p) < sum(about_face) - 150
     link_colour = (0x3C, 0x3C, 0x78)
     gaps = []
-    for caption_x, top in ((69, 86), (8, 110)):
-        caption = ink_rows(about, caption_x, 96, top, top + 22, dark)
-        underline = [y for y in range(top, top + 22)
-                     if sum(1 for x in range(102, 200) if near(about.at(x, y), link_colour, 60)) > 80]
+    for caption_x, top in ((S(69), S(86)), (S(8), S(110))):
+        caption = ink_rows(about, caption_x, S(96), top, top + S(22), dark)
+        underline = [y for y in range(top, top + S(22))
+                     if sum(1 for x in range(S(102), S(200)) if near(about.at(x, y), link_colour, 60)) > S(80)]
         test.assertTrue(caption and underline, "%s: caption or link missing at %d" % (name, top))
         gaps.append(underline[0] - caption[-1])
     test.assertEqual(gaps[0], gaps[1], "%s: captions and links do not line up alike: %s" % (name, gaps))
-    test.assertIn(gaps[0], (1, 2, 3), "%s: a caption is off its link's baseline: %s" % (name, gaps))
+    test.assertIn(gaps[0], range(1, S(3) + 1), "%s: a caption is off its link's baseline: %s" % (name, gaps))
+
 
 def crisp_counts(views):
     """For each of CRISP_TEXTS: its ink pixels, and how many are not the text's colour."""

@@ -116,11 +116,12 @@ class WineGameTest(unittest.TestCase):
 
     def scaled_screens(self):
         """At one scale: the sizes of the window, About, Help and the restart
-        box, and the colours of the main window during a game, but for its
-        text (the toolbar's captions, the level name and the score)."""
+        box, the pictures of About and Help, and the colours of the main
+        window during a game, but for its text (the toolbar's captions, the
+        level name and the score)."""
         game = self.start(EXE)
         (x, y, w, h, _), = self.probe("Zembra")
-        sizes = {"main": (w, h)}
+        sizes, views = {"main": (w, h)}, {}
         self.click(x + w // 2, y + h // 2)
         self.key("F2")
         time.sleep(1.0)
@@ -132,7 +133,10 @@ class WineGameTest(unittest.TestCase):
         for title, at in (("关于", 243), ("帮助", 200)):
             self.click(x + round(at * s), y + round(22 * s))
             self.assertTrue(self.wait_window(title), title)
-            sizes[title] = self.probe(title)[0][2:4]
+            dialog, = self.probe(title)
+            sizes[title] = dialog[2:4]
+            time.sleep(0.3)
+            views[title] = self.grab(dialog)[0]
             self.key("Return")
             self.assertTrue(self.wait_window(title, present=False), title)
         self.key("F2")
@@ -143,7 +147,7 @@ class WineGameTest(unittest.TestCase):
         self.key("e")
         self.assertEqual(game.wait(timeout=20), 0)
         self.desk.run(WINESERVER, "-w")
-        return sizes, colours
+        return sizes, views, colours
 
     def test_at_125_and_150_percent(self):
         # Every window at the system's scale, its pictures scaled by nearest
@@ -162,15 +166,17 @@ class WineGameTest(unittest.TestCase):
             self.desk.run(WINESERVER, "-w")  # written to the prefix before the server goes
         self.addCleanup(restore)
         self.set_dpi(96)
-        base, allowed = self.scaled_screens()
+        base, views, allowed = self.scaled_screens()
+        check_unclipped(self, views, "96 dpi")
         for name in os.listdir(ASSETS):
             if name.endswith(".dib"):
                 allowed |= dib_colours(os.path.join(ASSETS, name))
         for dpi, main in ((120, (459, 614)), (144, (551, 737))):
             with self.subTest(dpi=dpi):
                 self.set_dpi(dpi)
-                sizes, colours = self.scaled_screens()
+                sizes, views, colours = self.scaled_screens()
                 self.assertEqual(sizes["main"], main)
+                check_unclipped(self, views, "%d dpi" % dpi, scale=dpi / 96)
                 for name, (w, h) in base.items():
                     self.assertLessEqual(abs(sizes[name][0] - w * dpi / 96), 1.5, (name, sizes[name]))
                     self.assertLessEqual(abs(sizes[name][1] - h * dpi / 96), 1.5, (name, sizes[name]))
