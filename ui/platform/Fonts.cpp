@@ -40,6 +40,18 @@ QStringList songFamilies(int pixelSize, bool bold, bool linked)
     return {kSong};
 }
 
+// The families for one face of the layout. Windows ships SimSun, Arial and
+// Verdana: the system's face goes first there, and the embedded faces stand
+// in where it is missing. Elsewhere only our own faces, so that no
+// fontconfig alias rule can match the system's name.
+QStringList systemFirst([[maybe_unused]] const char* system, QStringList embedded)
+{
+#ifdef Q_OS_WIN
+    embedded.prepend(QString::fromLatin1(system));
+#endif
+    return embedded;
+}
+
 QFont make(const QStringList& families, int pixelSize, bool bold, bool underline)
 {
     QFont font;

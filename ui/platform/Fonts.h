@@ -35,9 +35,4 @@ const QStringList& embeddedFiles();
 const QStringList& strikeFiles();
 QStringList strikeFolders();
 
-// The families for one face of the layout: the system's face of that name
-// first where the platform ships it, else the embedded faces alone. One
-// definition per platform.
-QStringList systemFirst(const char* system, const QStringList& embedded);
-
 }  // namespace zembra::fonts

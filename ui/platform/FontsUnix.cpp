@@ -5,13 +5,6 @@
 
 namespace zembra::fonts {
 
-// Only our own faces, so that no fontconfig alias rule can match the
-// system's name.
-QStringList systemFirst(const char*, const QStringList& embedded)
-{
-    return embedded;
-}
-
 // Beside the program in a build tree; in the install's data folder, which
 // the build gives as a path from the program's folder (games/ to
 // share/zembra/fonts under the same prefix).
