@@ -95,6 +95,10 @@ class DesktopsTest(SystemTest):
             "KDE, dark colours": self.session("KDE", {"kdeglobals": DARK_KDE_COLOURS}),
             "XFCE": self.session("XFCE", {}),
         }
+        # Some distributions name Qt's platform theme for every session,
+        # which Qt takes whether the program asks for the desktop or not.
+        sessions["GNOME, dark, QT_QPA_PLATFORMTHEME=gtk3"] = dict(sessions["GNOME, dark GTK theme"],
+                                                                  QT_QPA_PLATFORMTHEME="gtk3")
         for name, env in sessions.items():
             game = self.start_game(env)
             seen = self.screens(game)
