@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <QToolButton>
 
@@ -359,6 +361,45 @@ private slots:
                 const QString face = faceDrawing(c, font);
                 QVERIFY2(fonts::embeddedFamilies().contains(face), qPrintable(QString(c) + " in " + text + ": " + face));
             }
+    }
+
+    void aPressedArrowMovesAsFarAsItsLabel_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void aPressedArrowMovesAsFarAsItsLabel()
+    {
+        // The toolbar's drop-down arrow, drawn up and pressed at a scale.
+        QFETCH(qreal, ratio);
+        const auto inkAt = [ratio](QStyle::State state) {
+            QImage image(qRound(20 * ratio), qRound(20 * ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QStyleOption option;
+            option.rect = QRect(0, 0, 20, 20);
+            option.state = QStyle::State_Enabled | state;
+            option.palette.setColor(QPalette::ButtonText, Qt::black);
+            QPainter painter(&image);
+            qApp->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter);
+            painter.end();
+            QPoint first(-1, -1);
+            for (int y = 0; y < image.height() && first.y() < 0; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                        first = {x, y};
+                        break;
+                    }
+            return first;
+        };
+        const QPoint up = inkAt(QStyle::State_Raised), down = inkAt(QStyle::State_Sunken);
+        QVERIFY(up.y() >= 0);
+        const int dx = qApp->style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal),
+                  dy = qApp->style()->pixelMetric(QStyle::PM_ButtonShiftVertical);
+        QVERIFY(dx != 0 || dy != 0);
+        QCOMPARE(down - up, QPoint(qRound(dx * ratio), qRound(dy * ratio)));
     }
 
     void picturesAreFoundInAnyCase()

@@ -94,9 +94,11 @@ void ClassicStyle::drawArrow(PrimitiveElement element, const QStyleOption* optio
         // The triangle's middle one pixel up and left of the square's.
         const QPoint middle = triangle.boundingRect().center();
         ink.translate(half - middle.x() - 1, half - middle.y() - 1);
+        // Pressed, as far as the button's label moves: its shift is in
+        // logical pixels, and these are device pixels.
         if (option->state & State_Sunken)
-            ink.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
-                          proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
+            ink.translate(qRound(ratio * proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget)),
+                          qRound(ratio * proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget)));
         QColor colour = option->palette.buttonText().color();
         if (!(option->state & State_Enabled)) {
             // Engraved: a light copy one pixel down and right, the mid colour on top.
