@@ -29,6 +29,12 @@ display)
     setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$state/display" </dev/null >/dev/null 2>&1 &
     echo $! >"$state/xvfb.pid"
+    # Should ctest stop before its last fixture runs (interrupted, killed),
+    # a watcher ends this X server and wine's server as ctest goes.
+    setsid sh -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done
+                  kill "$2" 2>/dev/null; WINEPREFIX="$3" "$4" -k 2>/dev/null' \
+        watcher "$PPID" "$(cat "$state/xvfb.pid")" "$WINEPREFIX" "$wineserver" </dev/null >/dev/null 2>&1 &
+    echo $! >"$state/watcher.pid"
     for _ in $(seq 100); do [ -s "$state/display" ] && exit 0; sleep 0.1; done
     echo "the X server did not start" >&2
     exit 1
@@ -36,8 +42,10 @@ display)
 end)
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
-    [ -f "$state/xvfb.pid" ] && kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
-    rm -f "$state/display" "$state/xvfb.pid"
+    for pid in xvfb watcher; do
+        [ -f "$state/$pid.pid" ] && kill "$(cat "$state/$pid.pid")" 2>/dev/null || true
+    done
+    rm -f "$state/display" "$state/xvfb.pid" "$state/watcher.pid"
     ;;
 *)
     echo "usage: session.sh prefix|display|end STATE" >&2
