@@ -4,7 +4,7 @@ with real key presses, keeping its own model of the stack to check the
 screen against."""
 import time
 
-from harness import read_cells
+from pictures import read_cells
 
 # Cells (dx, dy) of the normal pool's shapes, and the spawn rows of those
 # that start at row 0.

@@ -7,7 +7,8 @@ import time
 import unittest
 
 from bot import POINTS, Bot
-from harness import DROPOUT, SystemTest, game_running, read_cells, sounding_spans
+from harness import DROPOUT, SystemTest, sounding_spans
+from pictures import game_running, read_cells
 
 STAR_CENTRES = [(16 + 15 * (i % 5) + 7, 427 + 15 * (i // 5) + 7) for i in range(10)]
 

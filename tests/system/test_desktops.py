@@ -7,10 +7,10 @@ theme through Qt's GTK platform theme, a dark KDE colour scheme) change none
 of their pixels."""
 import glob
 import os
-import subprocess
 import unittest
 
-from harness import BUILD, SystemTest, differing_pixels, read_png
+from harness import BUILD, SystemTest
+from pictures import differing_pixels, read_png, write_png
 
 REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
 REFERENCE_FILES = {"main": "main", "menu": "menu", "关于": "about", "帮助": "help", "box": "box"}
@@ -41,11 +41,6 @@ Theme=breeze-dark
 [KDE]
 ShowIconsOnPushButtons=true
 """
-
-
-def write_png(picture, path):
-    subprocess.run(["convert", "ppm:-", path], input=b"P6\n%d %d\n255\n" % (picture.w, picture.h) + picture.rgb,
-                   check=True, timeout=20)
 
 
 class DesktopsTest(SystemTest):

@@ -6,7 +6,8 @@ import stat
 import time
 import unittest
 
-from harness import ASSETS, SystemTest, find_picture, read_png, wait_for
+from harness import ASSETS, SystemTest, wait_for
+from pictures import find_picture, read_png
 
 VISITED = (0x82, 0x5F, 0x46)
 UNVISITED = (0x3C, 0x3C, 0x78)

@@ -8,7 +8,8 @@ import os
 import time
 import unittest
 
-from harness import SystemTest, differing_pixels, game_running
+from harness import SystemTest
+from pictures import differing_pixels, game_running
 
 # Help's labels and group boxes, in dialog coordinates: (x, y, w, h, lines).
 HELP_LABELS = {"Label3": (23, 89, 234, 56, 4), "Label4": (23, 173, 96, 84, 6)}

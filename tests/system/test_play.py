@@ -4,7 +4,8 @@ import os
 import time
 import unittest
 
-from harness import DROPOUT, SystemTest, cell_centre, game_running, sounding_spans, well_occupancy
+from harness import DROPOUT, SystemTest, sounding_spans
+from pictures import cell_centre, game_running, well_occupancy
 
 
 class PlayTest(SystemTest):

@@ -8,7 +8,8 @@ import struct
 import time
 import unittest
 
-from harness import CELL, WELL_X, WELL_Y, Desktop, SystemTest, wait_for
+from harness import Desktop, SystemTest, wait_for
+from pictures import CELL, WELL_X, WELL_Y
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 

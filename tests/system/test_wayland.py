@@ -10,8 +10,8 @@ import subprocess
 import time
 import unittest
 
-from harness import (ASSETS, GAME, Desktop, Picture, SystemTest, crop, differing_pixels, find_picture, parse_ppm,
-                     read_cells, read_png, wait_for)
+from harness import ASSETS, GAME, Desktop, SystemTest, wait_for
+from pictures import Picture, crop, differing_pixels, find_picture, parse_ppm, read_cells, read_png
 
 OUTPUT = (1024, 768)  # weston's output window on the 1280 x 1024 test screen
 PANEL = 32            # weston's panel, whose clock changes

@@ -3,7 +3,8 @@
 import time
 import unittest
 
-from harness import SystemTest, well_occupancy
+from harness import SystemTest
+from pictures import well_occupancy
 
 
 class WindowTest(SystemTest):

@@ -14,7 +14,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "system"))
 import harness  # noqa: E402
-from harness import game_running, parse_ppm, wait_for, well_occupancy  # noqa: E402
+from harness import wait_for  # noqa: E402
+from pictures import game_running, parse_ppm, well_occupancy  # noqa: E402
 from test_fonts import CRISP_TEXTS, check_unclipped, crisp_counts  # noqa: E402
 
 WINE = os.environ.get("ZEMBRA_WINE", "/usr/lib/wine/wine64")
