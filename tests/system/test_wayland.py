@@ -11,7 +11,7 @@ import time
 import unittest
 
 from harness import ASSETS, GAME, Desktop, SystemTest, wait_for
-from pictures import Picture, crop, differing_pixels, find_picture, parse_ppm, read_cells, read_png
+from pictures import Picture, crop, differing_pixels, find_picture, read_cells, read_png
 
 OUTPUT = (1024, 768)  # weston's output window on the 1280 x 1024 test screen
 PANEL = 32            # weston's panel, whose clock changes
@@ -65,9 +65,7 @@ class WaylandTest(SystemTest):
                 proc.kill()
 
     def screen(self):
-        x, y = OUTPUT
-        return parse_ppm(self.desktop.run_bytes("import", "-window", "root", "-depth", "8",
-                                                "-crop", "%dx%d+0+%d" % (x, y - PANEL, PANEL), "ppm:-"))
+        return self.grab_root(0, PANEL, OUTPUT[0], OUTPUT[1] - PANEL)
 
     def point(self, x, y, *then):
         """The pointer to (x, y) of weston's output: its X11 backend takes an
