@@ -345,14 +345,33 @@ private slots:
         QVERIFY(w.form->isVisible());
     }
 
+    void rightClickOnTheBackgroundOpensTheMenu_data()
+    {
+        // A hand's click wanders a pixel or three; the drag distance is a pull.
+        QTest::addColumn<int>("wander");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("still") << 0 << false;
+        QTest::newRow("1 px of jitter") << 1 << false;
+        QTest::newRow("3 px of jitter") << 3 << false;
+        QTest::newRow("the drag distance: a move, then the menu") << QApplication::startDragDistance() << true;
+    }
+
     void rightClickOnTheBackgroundOpensTheMenu()
     {
+        QFETCH(int, wander);
+        QFETCH(bool, moves);
         MainWindowUnderTest w;
         QWidget* back = w.ui().mainBack;
-        QTest::mousePress(back, Qt::RightButton, {}, QPoint(40, 300));
-        QTest::mouseRelease(back, Qt::RightButton, {}, QPoint(40, 300));
+        const QPoint at(40, 300), to = at + QPoint(wander, 0), start = w.form->pos();
+        QTest::mousePress(back, Qt::RightButton, {}, at);
+        if (wander)
+            QTest::mouseMove(back, to);
+        QTest::mouseRelease(back, Qt::RightButton, {}, to);
+        // Where the window system cannot move the window (here), the game
+        // moves it itself and the release still opens the menu.
         QTRY_VERIFY(w.form->MainPopupMenu().isVisible());
         w.form->MainPopupMenu().close();
+        QCOMPARE(w.form->pos() - start, moves ? QPoint(wander, 0) : QPoint());
     }
 };
 
