@@ -3,6 +3,7 @@
 game started on them, its window found, looked at and typed into, and the
 sound server's output recorded."""
 import array
+import ctypes
 import os
 import shutil
 import signal
@@ -19,6 +20,23 @@ GAME = os.environ.get("ZEMBRA_EXE", os.path.join(BUILD, "zembra"))
 PROBE = os.environ.get("ZEMBRA_SOUND_PROBE", os.path.join(BUILD, "tests", "system", "sound_probe"))
 RATE = 44100
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+# Nothing a test starts outlives it, even when ctest is interrupted or
+# killed before the test's cleanups run: the test ends with ctest, and
+# every program it starts (X servers, sound servers, the game, wine) with
+# the test.
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+_libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+_start = subprocess.Popen.__init__
+
+
+def _ends_with_the_test(self, *args, **kwargs):
+    kwargs.setdefault("preexec_fn", lambda: _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL))
+    _start(self, *args, **kwargs)
+
+
+subprocess.Popen.__init__ = _ends_with_the_test
 
 
 def wait_for(predicate, timeout=10.0, step=0.05):
