@@ -115,8 +115,10 @@ class WaylandTest(SystemTest):
         for request in ("super+shift+m", "super+shift+f", "maximise button"):
             with self.subTest(request=request):
                 if request == "maximise button":
-                    # Qt's own title bar on Wayland: the middle of its three buttons.
-                    self.point(x + 367 - 27, y - 15, "click", "1")
+                    # Qt's own title bar on Wayland: the middle of its three
+                    # buttons, 18 px wide and centred 37 px left of the
+                    # window's right edge.
+                    self.point(x + 367 - 37, y - 15, "click", "1")
                     self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
                 else:
                     self.key(request)
