@@ -3,9 +3,10 @@
 test's X server with its X11 backend, so that xdotool reaches it), once with
 no X server at all (Qt's Wayland platform) and once with XWayland, which the
 game prefers. In each the window shows the game, keys play it, the restart
-box answers, a maximise or full-screen request leaves it alive at its own
-size, nothing is printed, and E quits."""
+box answers, a maximise or full-screen request, once seen to reach the game,
+leaves it alive at its own size, nothing is printed, and E quits."""
 import os
+import re
 import subprocess
 import time
 import unittest
@@ -16,6 +17,10 @@ from pictures import Picture, crop, differing_pixels, find_picture, read_cells, 
 OUTPUT = (1024, 768)  # weston's output window on the 1280 x 1024 test screen
 PANEL = 32            # weston's panel, whose clock changes
 TITLE = 32            # the title bar over the window's client area
+# Qt's Wayland platform logs each configure the compositor sends, in lines
+# that begin with QT_DEBUG.
+QT_LOG = {"QT_LOGGING_RULES": "qt.qpa.wayland.debug=true", "QT_MESSAGE_PATTERN": "%{type} %{category}: %{message}"}
+QT_DEBUG = "debug qt.qpa.wayland: "
 
 
 class WaylandTest(SystemTest):
@@ -43,7 +48,7 @@ class WaylandTest(SystemTest):
         socket = os.path.join(self.desktop.tmp, "wayland-zembra")
         self.assertTrue(wait_for(lambda: os.path.exists(socket), timeout=10), "weston did not start")
         env = {k: v for k, v in self.desktop.env.items() if k != "DISPLAY"}
-        env.update({"WAYLAND_DISPLAY": "wayland-zembra", "XDG_SESSION_TYPE": "wayland", "QT_LOGGING_RULES": ""})
+        env.update({"WAYLAND_DISPLAY": "wayland-zembra", "XDG_SESSION_TYPE": "wayland", **QT_LOG})
         if xwayland:
             def display():
                 with open(log) as f:
@@ -78,6 +83,30 @@ class WaylandTest(SystemTest):
         self.point(x + 50, y + 300, "click", "1")
         self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
 
+    @staticmethod
+    def configured(log):
+        """A count of the times the compositor has told the game on Wayland
+        to be maximised or full screen, as Qt logs its configure events."""
+        def count():
+            log.seek(0)
+            return sum(1 for line in log if line.startswith(QT_DEBUG + "Received xdg_toplevel.configure")
+                       and ("WindowMaximized" in line or "WindowFullScreen" in line))
+        return count
+
+    def resized(self, window, env):
+        """A count of the times the game's window on XWayland has been
+        resized to other than its own size, as the X server reports them."""
+        out = open(os.path.join(self.desktop.tmp, "xev.log"), "w+")
+        self.addCleanup(out.close)
+        self.addCleanup(self.stop, subprocess.Popen(["xev", "-id", window, "-event", "structure"], env=env,
+                                                    stdout=out, stderr=subprocess.STDOUT))
+        own = (self.reference.w, self.reference.h)
+
+        def count():
+            out.seek(0)
+            return sum(1 for w, h in re.findall(r"width (\d+), height (\d+)", out.read()) if (int(w), int(h)) != own)
+        return count
+
     def key(self, *keys):
         for k in keys:
             self.desktop.run("xdotool", "key", k)
@@ -95,8 +124,12 @@ class WaylandTest(SystemTest):
         if xwayland:
             # Through XWayland: there the title bar has no maximise button,
             # and the window its place and moves.
-            found = subprocess.run(["xdotool", "search", "--name", "^Zembra$"], env=env, capture_output=True, text=True)
-            self.assertTrue(found.stdout.split(), "the game is not an X11 window on XWayland")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zembra$"], env=env,
+                                   capture_output=True, text=True).stdout.split()
+            self.assertTrue(found, "the game is not an X11 window on XWayland")
+            told = self.resized(found[0], env)
+        else:
+            told = self.configured(log)
         self.focus(x, y)
         self.key("F2")
         self.assertTrue(wait_for(lambda: read_cells(crop(self.screen(), x, y, 367, 491)), timeout=5),
@@ -114,14 +147,25 @@ class WaylandTest(SystemTest):
         before = self.screen()
         for request in ("super+shift+m", "super+shift+f", "maximise button"):
             with self.subTest(request=request):
-                if request == "maximise button":
-                    # Qt's own title bar on Wayland: the middle of its three
-                    # buttons, 18 px wide and centred 37 px left of the
-                    # window's right edge.
-                    self.point(x + 367 - 37, y - 15, "click", "1")
-                    self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                # Sent again, with the keyboard given back to the game, while
+                # the game is not seen to have it: weston's X11 backend now
+                # and then loses a key. The click on XWayland's title bar,
+                # which has no maximise button, asks nothing.
+                for _ in range(3):
+                    asked = told()
+                    if request == "maximise button":
+                        # Qt's own title bar on Wayland: the middle of its three
+                        # buttons, 18 px wide and centred 37 px left of the
+                        # window's right edge.
+                        self.point(x + 367 - 37, y - 15, "click", "1")
+                        self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                    else:
+                        self.key(request)
+                    if (xwayland and request == "maximise button") or wait_for(lambda: told() > asked, timeout=3):
+                        break
+                    self.focus(x, y)
                 else:
-                    self.key(request)
+                    self.fail("the request does not reach the game")
                 time.sleep(1.5)
                 self.assertIsNone(game.poll(), "the game died")
                 after = self.screen()
@@ -164,7 +208,8 @@ class WaylandTest(SystemTest):
             self.assertTrue(at, "E is not taken, and the game shows more")
         self.assertEqual(game.wait(timeout=5), 0)
         log.seek(0)
-        self.assertEqual(log.read().strip(), "", "nothing on the console")
+        printed = [line for line in log if line.strip() and not line.startswith(QT_DEBUG)]
+        self.assertEqual(printed, [], "nothing on the console")
 
     def test_on_wayland_alone(self):
         self.play_through(xwayland=False)
