@@ -353,7 +353,10 @@ private slots:
         QTest::newRow("still") << 0 << false;
         QTest::newRow("1 px of jitter") << 1 << false;
         QTest::newRow("3 px of jitter") << 3 << false;
+#ifndef Q_OS_WIN
+        // Windows' own move would take the mouse until a real release.
         QTest::newRow("the drag distance: a move, then the menu") << QApplication::startDragDistance() << true;
+#endif
     }
 
     void rightClickOnTheBackgroundOpensTheMenu()

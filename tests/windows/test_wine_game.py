@@ -110,6 +110,22 @@ class WineGameTest(unittest.TestCase):
         self.assertTrue(self.desktop_window, "wine's virtual desktop")
         return game
 
+    def about_and_help(self, x, y, shots=""):
+        """About and Help, opened from the toolbar of the window at (x, y) at
+        their sizes, and closed with Enter: their pictures by title."""
+        views = {}
+        for title, at, size, name in (("关于", 243, (340, 178), "about"), ("帮助", 200, (408, 293), "help")):
+            self.click(x + at, y + 22)
+            self.assertTrue(self.wait_window(title), title)
+            dialog, = self.probe(title)
+            self.assertEqual(dialog[2:4], size, title)
+            time.sleep(0.5)
+            views[title] = self.grab(dialog)[0]
+            self.save(shots + name, dialog)
+            self.key("Return")
+            self.assertTrue(self.wait_window(title, present=False), title + " closes")
+        return views
+
     def set_dpi(self, dpi):
         """Windows' display scale (96 = 100 %), read by each program as it starts."""
         self.desk.run(WINE, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
@@ -209,16 +225,7 @@ class WineGameTest(unittest.TestCase):
         self.save("simsun-menu", (x, y, w, h))
         self.key("Escape")
         time.sleep(0.3)
-        for title, at, size in (("关于", 243, (340, 178)), ("帮助", 200, (408, 293))):
-            self.click(x + at, y + 22)
-            self.assertTrue(self.wait_window(title), title)
-            dialog, = self.probe(title)
-            self.assertEqual(dialog[2:4], size, title)
-            time.sleep(0.5)
-            views[title] = self.grab(dialog)[0]
-            self.save("simsun-" + {"关于": "about", "帮助": "help"}[title], dialog)
-            self.key("Return")
-            self.assertTrue(self.wait_window(title, present=False), title)
+        views.update(self.about_and_help(x, y, "simsun-"))
         self.click(x + 200, y + 250)
         self.key("F2")
         time.sleep(0.5)
@@ -336,16 +343,7 @@ class WineGameTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(lower(), 0, "确定 starts a new game")
 
-        # About and Help open from the toolbar and close with Enter.
-        for title, at, size in (("关于", 243, (340, 178)), ("帮助", 200, (408, 293))):
-            self.click(x + at, y + 22)
-            self.assertTrue(self.wait_window(title), title)
-            dialog, = self.probe(title)
-            self.assertEqual(dialog[2:4], size, title)
-            time.sleep(0.5)
-            self.save({"关于": "about", "帮助": "help"}[title], dialog)
-            self.key("Return")
-            self.assertTrue(self.wait_window(title, present=False), title + " closes")
+        self.about_and_help(x, y)
 
         # E ends the process, with success.
         self.key("e")
