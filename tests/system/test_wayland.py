@@ -145,12 +145,15 @@ class WaylandTest(SystemTest):
         self.key("F3")  # paused, so that the screen holds still
         time.sleep(0.3)
         before = self.screen()
-        for request in ("super+shift+m", "super+shift+f", "maximise button"):
+        # Qt's own title bar on Wayland has a maximise button. Weston's frame
+        # of an X11 window has none on Debian 12; Debian 13's weston draws
+        # another frame, which this test does not know.
+        requests = ("super+shift+m", "super+shift+f") + (() if xwayland else ("maximise button",))
+        for request in requests:
             with self.subTest(request=request):
                 # Sent again, with the keyboard given back to the game, while
                 # the game is not seen to have it: weston's X11 backend now
-                # and then loses a key. The click on XWayland's title bar,
-                # which has no maximise button, asks nothing.
+                # and then loses a key.
                 for _ in range(3):
                     asked = told()
                     if request == "maximise button":
@@ -161,7 +164,7 @@ class WaylandTest(SystemTest):
                         self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
                     else:
                         self.key(request)
-                    if (xwayland and request == "maximise button") or wait_for(lambda: told() > asked, timeout=3):
+                    if wait_for(lambda: told() > asked, timeout=3):
                         break
                     self.focus(x, y)
                 else:
