@@ -357,18 +357,19 @@ std::string withStrikes(const std::string& outlines, const std::vector<std::pair
     hb_face_t* face = hb_face_create(blob, 0);
     hb_font_t* font = hb_font_create(face);
     const unsigned glyphCount = hb_face_get_glyph_count(face);
-    std::vector<std::vector<BitmapGlyph>> kept;  // the emboldened glyphs, where a strike is bold
+    std::vector<std::vector<BitmapGlyph>> bold;  // a bold strike's emboldened glyphs
     std::vector<StrikeGlyphs> all;
     for (const auto& [strike, layout] : strikes) {
         StrikeGlyphs s{layout, std::vector<const BitmapGlyph*>(glyphCount, nullptr)};
-        kept.emplace_back();
-        kept.back().reserve(strike.glyphs.size());
+        bold.emplace_back();
+        bold.back().reserve(layout.bold ? strike.glyphs.size() : 0);
         for (const auto& [code, glyph] : strike.glyphs) {
             hb_codepoint_t id = 0;
             if (!hb_font_get_nominal_glyph(font, code, &id) || id >= glyphCount)
                 continue;
-            kept.back().push_back(layout.bold ? emboldened(glyph) : glyph);
-            s.byGlyph[id] = &kept.back().back();
+            if (layout.bold)
+                bold.back().push_back(emboldened(glyph));
+            s.byGlyph[id] = layout.bold ? &bold.back().back() : &glyph;
         }
         all.push_back(std::move(s));
     }

@@ -131,6 +131,12 @@ void noteSource(std::ostream& note, const FaceSource& recipe, unsigned index)
         note << size << " bytes, FNV-1a " << std::hex << hash << std::dec << "\n";
 }
 
+// The characters the game's sources (ui/ and engine/) draw.
+std::set<char32_t> gameCharacters(const std::filesystem::path& sourceRoot)
+{
+    return charactersOf({sourceRoot / "ui", sourceRoot / "engine"});
+}
+
 void writeFile(const std::filesystem::path& file, const std::string& bytes)
 {
     std::ofstream out(file, std::ios::binary);
@@ -155,7 +161,7 @@ std::string sourcesNote()
 std::string writeFaces(const std::filesystem::path& sourceRoot, const std::filesystem::path& dir)
 {
     try {
-        const std::set<char32_t> characters = charactersOf({sourceRoot / "ui", sourceRoot / "engine"});
+        const std::set<char32_t> characters = gameCharacters(sourceRoot);
         std::filesystem::create_directories(dir);
         for (const FaceRecipe& recipe : faces())
             writeFile(dir / recipe.file, subsetFace(recipe, characters));
@@ -171,23 +177,28 @@ std::string writeFaces(const std::filesystem::path& sourceRoot, const std::files
 std::string writeSimSunStandIn(const std::filesystem::path& sourceRoot, const std::filesystem::path& file)
 {
     try {
-        const std::set<char32_t> characters = charactersOf({sourceRoot / "ui", sourceRoot / "engine"});
+        const std::set<char32_t> characters = gameCharacters(sourceRoot);
         FaceRecipe outlines = recipe(file.filename().string(), kNoto, "NotoSerifCJK-Regular.ttc", kSimplifiedChinese,
                                      "SimSun", false, kSimSunLines,
                                      "A stand-in for the system's SimSun, for tests only: Noto Serif CJK SC with "
                                      "WenQuanYi Bitmap Song's 12 and 13 px bitmaps.");
         outlines.chineseFamily = "宋体";
-        // The bitmaps at the sizes the windows draw "宋体" at, each in the
-        // line of the font's own metrics at its size.
+        // The bitmaps of the sizes the windows draw "宋体" at (the strikes
+        // that stand behind no other face), each in the line of the font's
+        // own metrics at its size. SimSun has no bold: the system emboldens.
         std::vector<std::pair<Strike, BitmapFaceLayout>> strikes;
-        for (const auto& [size, source] : {std::pair{12, "wenquanyi_9pt.pcf"}, std::pair{13, "wenquanyi_10pt.pcf"}}) {
-            const std::filesystem::path pcf = installedFile(kBitmapSong, source);
+        for (const zembra::fonts::SongStrike& s : zembra::fonts::kSongStrikes) {
+            if (s.linked)
+                continue;
+            const std::filesystem::path pcf = installedFile(kBitmapSong, s.source);
             if (pcf.empty())
-                throw std::runtime_error(std::string(source) + " is not installed (Debian: " + kBitmapSong + ")");
-            const auto pixels = [size](int perMille) { return static_cast<int>(std::lround(perMille * size / 1000.0)); };
+                throw std::runtime_error(std::string(s.source) + " is not installed (Debian: " + kBitmapSong + ")");
+            const auto pixels = [&s](int perMille) {
+                return static_cast<int>(std::lround(perMille * s.pixelSize / 1000.0));
+            };
             strikes.emplace_back(readStrike(pcf, characters),
-                                 BitmapFaceLayout{size, {pixels(kSimSunLines.ascent), pixels(kSimSunLines.descent), 0},
-                                                  false});
+                                 BitmapFaceLayout{s.pixelSize,
+                                                  {pixels(kSimSunLines.ascent), pixels(kSimSunLines.descent), 0}, false});
         }
         writeFile(file, withStrikes(subsetFace(outlines, characters), strikes));
     } catch (const std::exception& e) {
