@@ -17,7 +17,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/[-+].*
 # size (-Os, every function and datum in a section of its own for the linker
 # to drop), with only what the game and its window
 # tests use: the windows platform plugin, the Windows style, the PNG, BMP
-# and ICO readers, FreeType and HarfBuzz for the game's own faces, input
+# and ICO readers, FreeType for the game's own faces, input
 # methods (so that a Chinese input method keeps off the game's keys),
 # high-DPI scaling and accessibility.
 options=(
@@ -27,6 +27,11 @@ options=(
     # No link-time optimisation: Qt's objects are "big" COFF objects
     # (-mbig-obj), whose intermediate code mingw's linker plugin cannot read.
     -DFEATURE_optimize_size=ON
+    # Every function and datum in a section of its own, so that the game's
+    # link drops what it never reaches (Qt 6.4 defines this for static
+    # builds but never applies it).
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=ON -DFEATURE_vulkan=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
@@ -50,8 +55,15 @@ options=(
     -DFEATURE_xmlstream=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_sharedmemory=OFF
     -DFEATURE_systemsemaphore=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
     -DFEATURE_islamiccivilcalendar=OFF
+    # Text is shaped by the font engines themselves, as a Windows program
+    # of the original's day drew it: no HarfBuzz.
+    # No gestures or fast SHA-3 either. (Regular expressions stay: Qt 6.4
+    # requires PCRE2 whatever the feature says.)
+    -DFEATURE_harfbuzz=OFF -DFEATURE_gestures=OFF -DFEATURE_sha3_fast=OFF
 )
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$src/cmake/mingw-w64-x86_64.cmake"; \
+# Small changes to Qt's source that keep the C++ streams and locales out.
+patches=("$src"/tools/windows/qt-patches/*.patch)
+key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$src/cmake/mingw-w64-x86_64.cmake" "${patches[@]}"; \
         x86_64-w64-mingw32-g++-posix -dumpfullversion) | sha256sum | cut -c1-12)
 prefix=${ZEMBRA_QT_WINDOWS:-$HOME/.cache/zembra/qt-$version-mingw64-static-$key}
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
@@ -71,6 +83,10 @@ qtsrc="$work/qt6-base"
 if [ ! -d "$qtsrc" ]; then
     rm -rf "$qtsrc.part"
     dpkg-source -x "$dsc" "$qtsrc.part" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
+    for p in "${patches[@]}"; do
+        patch -d "$qtsrc.part" -p1 --no-backup-if-mismatch <"$p" >>"$work/unpack.log" 2>&1 \
+            || { cat "$work/unpack.log" >&2; exit 1; }
+    done
     mv "$qtsrc.part" "$qtsrc"
 fi
 cmake -S "$qtsrc" -B "$work/build" -G Ninja -Wno-dev \
