@@ -17,10 +17,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zembra"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEMBRA_APP_ID));
     zembra::applyAppLook(app);
-    zembra::keepFixedSizes(app);
 
     const std::unique_ptr<zembra::SoundPlayer> sound = zembra::createSoundPlayer();
     zembra::TMainForm MainForm(*sound);
+    zembra::keepFixedSizes(MainForm);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         MainForm.move(screen->availableGeometry().center() - MainForm.rect().center());
     MainForm.show();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FixedSizeKeeper.h"
 
-#include <QApplication>
+#include <QChildEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -68,15 +69,26 @@ private:
     bool pending_ = false;
 };
 
-// Finds each fixed-size top-level window when it is first shown.
+// Finds each fixed-size top-level window when it is first shown: the main
+// window, and the windows it owns (its dialogs and boxes are its children),
+// and theirs in turn. Only those windows' own events pass through here, not
+// every event of the application.
 class FixedWindowWatcher final : public QObject {
 public:
-    using QObject::QObject;
+    explicit FixedWindowWatcher(QWidget& root) : QObject(&root) { root.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Every event of the application passes here: the cheap test first.
+        // A child is polished before it is first shown.
+        if (event->type() == QEvent::ChildPolished) {
+            auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (child && child->isWindow() && !child->property(kWatched).toBool()) {
+                child->setProperty(kWatched, true);
+                child->installEventFilter(this);
+            }
+            return false;
+        }
         if (event->type() != QEvent::Show)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -93,14 +105,15 @@ protected:
     }
 
 private:
+    static constexpr const char* kWatched = "zembraSizeWatched";
     static constexpr const char* kKept = "zembraSizeKept";
 };
 
 }  // namespace
 
-void keepFixedSizes(QApplication& app)
+void keepFixedSizes(QWidget& mainWindow)
 {
-    app.installEventFilter(new FixedWindowWatcher(&app));
+    new FixedWindowWatcher(mainWindow);
 }
 
 }  // namespace zembra

@@ -15,11 +15,12 @@
 // configures until it has them normal again.
 #pragma once
 
-class QApplication;
+class QWidget;
 
 namespace zembra {
 
-// Call once, after the application object is created.
-void keepFixedSizes(QApplication& app);
+// Call once, before the main window is first shown: it and every window
+// it owns (dialogs and boxes parented to it) are kept.
+void keepFixedSizes(QWidget& mainWindow);
 
 }  // namespace zembra
