@@ -16,12 +16,12 @@ RUN_PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools 
                libsdl2-mixer-dev libfontconfig-dev qt6-qpa-plugins
 # What the tests add: GoogleTest, the font generator's libraries and sources,
 # a private X server, sound servers and compositor, the desktops' theme
-# plugins, and the package checkers.
+# plugins, the package checkers, and the X libraries of the key benchmark.
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libharfbuzz-dev libfreetype-dev \
                 fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-urw-base35 xfonts-wqy \
                 xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils python3 \
                 qt6-wayland qt6-gtk-platformtheme weston xwayland pipewire wireplumber pipewire-pulse dbus \
-                desktop-file-utils appstream lintian
+                desktop-file-utils appstream lintian libxtst-dev libxdamage-dev
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64 wine64 fonts-wine googletest xvfb xdotool x11-utils imagemagick icoutils \
                    pulseaudio pulseaudio-utils python3 dpkg-dev qt6-base-dev qt6-base-dev-tools
 PACKAGES_deps = $(TEST_PACKAGES)
