@@ -60,4 +60,19 @@ read -r game_cpu game_wake < <(idle "$build/zembra")
 printf "idle 10 s: bare Qt %d ms CPU, %d wake-ups; Zembra %d ms CPU, %d wake-ups\n" \
     "$bare_cpu" "$bare_wake" "$game_cpu" "$game_wake"
 
+# A key's way from the X server to the repainted window, against a bare
+# window that moves a square, alternated.
+if [ -x "$bench/key_latency" ]; then
+    : >"$tmp/square"; : >"$tmp/keys"
+    for _ in 1 2; do
+        "$bench/key_latency" 400 "$bench/bare_window" --square >>"$tmp/square"
+        "$bench/key_latency" 400 "$build/zembra" >>"$tmp/keys"
+    done
+    for f in square keys; do
+        sort -n "$tmp/$f" | awk -v name="$f" '{ v[NR] = $1 } END {
+            printf "key to repaint, %-6s median %.3f ms, p90 %.3f, p99 %.3f (%d keys)\n",
+                   name, v[int((NR + 1) / 2)], v[int(NR * 0.9)], v[int(NR * 0.99)], NR }'
+    done
+fi
+
 QT_QPA_PLATFORM=offscreen "$bench/game_bench" 2>/dev/null
