@@ -80,13 +80,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A child is polished before it is first shown.
+        // A child is polished before it is first shown. (A filter installed
+        // twice is kept once.)
         if (event->type() == QEvent::ChildPolished) {
             auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
-            if (child && child->isWindow() && !child->property(kWatched).toBool()) {
-                child->setProperty(kWatched, true);
+            if (child && child->isWindow())
                 child->installEventFilter(this);
-            }
             return false;
         }
         if (event->type() != QEvent::Show)
@@ -105,7 +104,6 @@ protected:
     }
 
 private:
-    static constexpr const char* kWatched = "zembraSizeWatched";
     static constexpr const char* kKept = "zembraSizeKept";
 };
 
