@@ -17,7 +17,7 @@ if [ -f "$out/CMakeCache.txt" ] && ! grep -q "^CMAKE_TOOLCHAIN_FILE:[A-Z]*=$qt/l
 fi
 
 # For size, as Qt is built: each function and datum in a section of its
-# own, and the link keeps only those reached from the program.
+# own, for the link (which Qt's targets give --gc-sections) to drop.
 sections="-ffunction-sections -fdata-sections"
 # Qt's own toolchain file finds the Windows Qt, and loads ours for the compiler;
 # Debian's Qt supplies the host tools (moc, rcc, uic).
@@ -27,7 +27,7 @@ cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DZEMBRA_GTEST_SOURCE_DIR=/usr/src/googletest \
     -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG $sections" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG $sections" \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-s -Wl,--gc-sections" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s >/dev/null
 cmake --build "$out"
 
 version=$(sed -n 's/^project(Zembra VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
