@@ -7,7 +7,6 @@
 // A key that repaints nothing (the game is over) starts a new game with F2.
 // Usage: key_latency SAMPLES PROGRAM [ARGS...]
 // Prints one latency in milliseconds per line.
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -16,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include <poll.h>
 #include <signal.h>
