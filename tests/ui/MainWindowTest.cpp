@@ -419,6 +419,33 @@ private slots:
             QCOMPARE(wav, EmbeddedAssets::sound(QString::fromLatin1(name)));
         }
     }
+
+    void cellsAreTheirPicturesNearestPixelScaledAtEverySize()
+    {
+        // A well cell and a preview cell of one picture side by side, drawn
+        // twice: every pixel is the picture's pixel nearest to its centre
+        // (a centre on the line between two takes the first).
+        SpriteCanvas canvas;
+        canvas.resize(40, 20);
+        const QRect cells[] = {{0, 0, 20, 20}, {25, 0, 15, 15}};
+        std::vector<std::unique_ptr<ImageControl>> images;
+        for (const QRect& r : cells) {
+            images.push_back(canvas.CreateImage());
+            images.back()->LoadPicture("fk49");
+            images.back()->SetBounds(r.x(), r.y(), r.width(), r.height());
+            images.back()->Show();
+        }
+        const QImage source = EmbeddedAssets::cellPicture(QStringLiteral("fk49"))->toImage();
+        for (int pass = 0; pass < 2; ++pass) {
+            const QImage drawn = canvas.grab().toImage();
+            for (const QRect& r : cells)
+                for (int y = 0; y < r.height(); ++y)
+                    for (int x = 0; x < r.width(); ++x)
+                        QCOMPARE(drawn.pixel(r.x() + x, r.y() + y),
+                                 source.pixel(((2 * x + 1) * source.width() - 1) / (2 * r.width()),
+                                              ((2 * y + 1) * source.height() - 1) / (2 * r.height())));
+        }
+    }
 };
 
 ZEMBRA_UI_TEST(MainWindowTest)

@@ -102,12 +102,34 @@ void SpriteCanvas::paintEvent(QPaintEvent* event)
         painter.drawPixmap(dirty, backdrop_, dirty);
     // Nearest-pixel scaling keeps the bevelled cells sharp at any size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const bool unscaledDevice = devicePixelRatio() == 1;
     for (int index : order_) {
         const Sprite& s = sprites_[index];
         const QRect target = s.rect.translated(origin_);
-        if (s.shown && s.picture && target.intersects(dirty))
+        if (!s.shown || !s.picture || !target.intersects(dirty))
+            continue;
+        if (unscaledDevice)
+            painter.drawPixmap(target.topLeft(), atSize(*s.picture, target.size()));
+        else
             painter.drawPixmap(target, *s.picture);
     }
+}
+
+const QPixmap& SpriteCanvas::atSize(const QPixmap& picture, QSize size)
+{
+    // The cell pictures are stored larger than the cells; scaling them on
+    // every repaint was most of what a key cost, so each picture is scaled
+    // once per size, the same nearest-pixel way the painter would.
+    QPixmap& scaled = scaledPictures_[{picture.cacheKey(), size}];
+    if (scaled.isNull()) {
+        scaled = QPixmap(size);
+        if (picture.hasAlphaChannel())
+            scaled.fill(Qt::transparent);
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(QRect(QPoint(), size), picture);
+    }
+    return scaled;
 }
 
 bool SpriteCanvas::spriteAt(QPoint point) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -50,12 +51,15 @@ private:
         bool shown = false;
     };
     void repaintSprite(int index);
+    // A picture nearest-pixel scaled to a size, made once.
+    const QPixmap& atSize(const QPixmap& picture, QSize size);
 
     QPixmap backdrop_;
     QColor backdropColour_ = Qt::black;
     QPoint origin_;
     std::vector<Sprite> sprites_;
     std::vector<int> order_;  // indices in drawing order, bottom first
+    QHash<std::pair<qint64, QSize>, QPixmap> scaledPictures_;
 };
 
 }  // namespace zembra
