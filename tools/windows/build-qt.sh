@@ -30,7 +30,9 @@ options=(
     # Every function and datum in a section of its own, so that the game's
     # link drops what it never reaches (Qt 6.4 defines this for static
     # builds but never applies it).
-    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    # PCRE2 without its just-in-time compiler: the game matches no
+    # patterns where speed would matter.
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DPCRE2_DISABLE_JIT"
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=ON -DFEATURE_vulkan=OFF
@@ -57,11 +59,13 @@ options=(
     -DFEATURE_islamiccivilcalendar=OFF
     # Text is shaped by the font engines themselves, as a Windows program
     # of the original's day drew it: no HarfBuzz.
-    # No gestures or fast SHA-3 either. (Regular expressions stay: Qt 6.4
+    # No item views (which the accessibility factory would otherwise
+    # bring in for widgets the game never makes), gestures or fast SHA-3. (Regular expressions stay: Qt 6.4
     # requires PCRE2 whatever the feature says.)
-    -DFEATURE_harfbuzz=OFF -DFEATURE_gestures=OFF -DFEATURE_sha3_fast=OFF
+    -DFEATURE_harfbuzz=OFF -DFEATURE_itemviews=OFF -DFEATURE_gestures=OFF -DFEATURE_sha3_fast=OFF
 )
-# Small changes to Qt's source that keep the C++ streams and locales out.
+# Small changes to Qt's source: two keep the C++ streams and locales out,
+# one lets Qt Widgets compile without item views.
 patches=("$src"/tools/windows/qt-patches/*.patch)
 key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$src/cmake/mingw-w64-x86_64.cmake" "${patches[@]}"; \
         x86_64-w64-mingw32-g++-posix -dumpfullversion) | sha256sum | cut -c1-12)
