@@ -23,7 +23,7 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libharfbuzz-dev libfreetype-dev \
                 qt6-wayland qt6-gtk-platformtheme weston xwayland pipewire wireplumber pipewire-pulse dbus \
                 desktop-file-utils appstream lintian libxtst-dev libxdamage-dev
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64 wine64 fonts-wine googletest xvfb xdotool x11-utils imagemagick icoutils \
-                   pulseaudio pulseaudio-utils python3 dpkg-dev qt6-base-dev qt6-base-dev-tools
+                   pulseaudio pulseaudio-utils python3 dpkg-dev qt6-base-dev qt6-base-dev-tools advancecomp
 PACKAGES_deps = $(TEST_PACKAGES)
 PACKAGES_deps-run = $(RUN_PACKAGES)
 PACKAGES_deps-windows = $(WINDOWS_PACKAGES)

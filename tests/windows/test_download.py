@@ -24,10 +24,9 @@ class DownloadTest(unittest.TestCase):
             cls.program = f.read()
 
     def test_sizes(self):
-        # What the Qt built for size, without HarfBuzz or the C++ streams,
-        # gives (10.4 and 5.3 MiB), with a little room: no growth. The aim is
-        # 10 and 5 MiB.
-        for path, limit in ((self.exe, 10.5 * MIB), (self.zip, 5.4 * MIB)):
+        # A download a player fetches in seconds: the Qt built for size gives
+        # 9.8 and 4.96 MiB.
+        for path, limit in ((self.exe, 10 * MIB), (self.zip, 5 * MIB)):
             self.assertLessEqual(os.path.getsize(path), limit, path)
 
     def test_the_zip_holds_the_game_its_strikes_and_every_licence(self):

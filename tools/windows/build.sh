@@ -98,6 +98,9 @@ with zipfile.ZipFile(zip_path, "w") as z:
         with open(os.path.join(root, folder, name), "rb") as f:
             z.writestr(entry, f.read(), compresslevel=9)
 PY
+# Deflated again by advzip's stronger search (its 7-Zip coder, level 3): the
+# same entries, 3 % smaller, the same bytes every time.
+advzip -z -3 "$zip" >/dev/null
 # The source beside the ZIP, its times those of the ZIP's entries.
 python3 "$src/tools/release/source_archive.py" "$out/$source_archive" "zembra-$version-win64-source" \
     "$(date -u -d 2026-01-01 +%s)" "$src" "$qt_dsc" "$wqy_dsc"
