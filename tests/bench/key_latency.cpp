@@ -4,7 +4,8 @@
 // the window's first drawing after it (XDamage). Keys are sent only while
 // the program's own timer is far away: if the window repaints by itself
 // (the falling piece), keys go in the quarter second after such a repaint.
-// A key that repaints nothing (the game is over) starts a new game with F2.
+// When a key repaints nothing and nothing falls (the game is over), F2
+// starts a new game.
 // Usage: key_latency SAMPLES PROGRAM [ARGS...]
 // Prints one latency in milliseconds per line.
 #include <X11/Xlib.h>
@@ -131,13 +132,19 @@ int main(int argc, char** argv)
         const bool drew = damage.next(200ms, when);
         tap(d, key, false);
         if (!drew) {
+            // A piece against the wall or the stack. Only when nothing has
+            // fallen for a second is the game over and F2 starts another:
+            // during a game F2 would ask first, in a box that takes the keys.
             ++misses;
-            tap(d, XK_F2, true);
-            tap(d, XK_F2, false);
-            damage.drain(300ms, selfDrawn);
+            if (Clock::now() - selfDrawn > 1s) {
+                tap(d, XK_F2, true);
+                tap(d, XK_F2, false);
+                damage.drain(300ms, selfDrawn);
+            }
             continue;
         }
         std::printf("%.3f\n", std::chrono::duration<double, std::milli>(when - sent).count());
+        misses = 0;
         ++done;
         damage.drain(10ms, when);
     }
