@@ -29,9 +29,8 @@ options=(
     -DFEATURE_optimize_size=ON
     # Every function and datum in a section of its own, so that the game's
     # link drops what it never reaches (Qt 6.4 defines this for static
-    # builds but never applies it).
-    # PCRE2 without its just-in-time compiler: the game matches no
-    # patterns where speed would matter.
+    # builds but never applies it); and PCRE2 without its just-in-time
+    # compiler, since the game matches no patterns where speed would matter.
     "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DPCRE2_DISABLE_JIT"
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
@@ -59,9 +58,10 @@ options=(
     -DFEATURE_islamiccivilcalendar=OFF
     # Text is shaped by the font engines themselves, as a Windows program
     # of the original's day drew it: no HarfBuzz.
-    # No item views (which the accessibility factory would otherwise
-    # bring in for widgets the game never makes), gestures or fast SHA-3. (Regular expressions stay: Qt 6.4
-    # requires PCRE2 whatever the feature says.)
+    # No item views (which the accessibility factory would otherwise bring
+    # in for widgets the game never makes), gestures or fast SHA-3.
+    # (Regular expressions stay: Qt 6.4 requires PCRE2 whatever the feature
+    # says.)
     -DFEATURE_harfbuzz=OFF -DFEATURE_itemviews=OFF -DFEATURE_gestures=OFF -DFEATURE_sha3_fast=OFF
 )
 # Small changes to Qt's source: two keep the C++ streams and locales out,
