@@ -63,7 +63,7 @@ class DialogsTest(SystemTest):
         log = os.path.join(self.desktop.tmp, "opened.txt")
         opener = os.path.join(bin_dir, "xdg-open")
         with open(opener, "w") as f:
-            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % log)
+            f.write('#!/bin/sh\nprintf "%%s %%s\\n" "$*" "${QT_XCB_NO_MITSHM-unset}" >> "%s"\n' % log)
         os.chmod(opener, stat.S_IRWXU)
         game = self.start_game({"PATH": bin_dir + os.pathsep + os.environ["PATH"]})
         self.click(game.window, 226 + 17, 22)  # 关于
@@ -85,7 +85,9 @@ class DialogsTest(SystemTest):
         self.click(about, 110, 95)  # the web link
         self.assertTrue(wait_for(lambda: os.path.exists(log), timeout=5), "xdg-open was started")
         with open(log) as f:
-            self.assertEqual(f.read().strip(), "http://zembra.example.org/")
+            # The handler gets the player's environment, not the game's own
+            # settings for Qt.
+            self.assertEqual(f.read().strip(), "http://zembra.example.org/ unset")
         self.assertTrue(wait_for(lambda: link_colour_pixels(VISITED) > 20, timeout=5), "the link shows as visited")
         self.assertEqual(link_colour_pixels(UNVISITED), 0)
         self.click(about, 232 + 37, 144 + 12)  # 关闭

@@ -28,6 +28,11 @@ class PlayTest(SystemTest):
                 break
         time.sleep(3.2)
         samples = self.desktop.record_stop(rec)
+        # Its pixels went to the X server through the socket: none of the
+        # server's shared segments is mapped, whose reuse waits for a reply.
+        with open("/proc/%d/maps" % game.proc.pid) as f:
+            shared = [line for line in f if line.split()[1].endswith("s") and ("/memfd:xorg" in line or "/SYSV" in line)]
+        self.assertEqual(shared, [])
         pic = game.screenshot(os.path.join(self.desktop.tmp, "game-over.ppm"))
         # The banner: bright red text over the middle of the well.
         red = pic.count(109, 208, 350, 250, lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)

@@ -8,7 +8,8 @@
 // dialog button order, icons, fonts and effects) does not reach the windows;
 // and on a Wayland session with an X server the game runs through it, where
 // its fixed-size window keeps its frame, place and moves. QT_QPA_PLATFORM or
-// -platform still choose.
+// -platform still choose. On X11 the window's pixels go through the socket,
+// not shared memory, so that no repaint waits for the X server's reply.
 //
 // Windows: the system's SimSun, Arial and Verdana are wanted where they
 // exist, drawn by Windows itself, with the system's own colours. Where SimSun

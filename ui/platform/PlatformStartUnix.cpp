@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <fontconfig/fontconfig.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -22,6 +23,16 @@ QtArguments startPlatform(int argc, char** argv)
     // distributions set for every session. The application's palette is then
     // pinned by the style (see AppLook).
     QGuiApplication::setDesktopSettingsAware(false);
+    // Qt's X11 backing store waits for the X server before it paints over
+    // pixels it last sent through shared memory: a round trip in every key's
+    // repaint. Through the socket nothing is shared and nothing waits, and
+    // this window's pixels are few. Set for Qt's start only: the programs
+    // the game starts (the desktop's link handler) get the player's own
+    // environment.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        qAddPreRoutine([] { qunsetenv("QT_XCB_NO_MITSHM"); });
+    }
     std::vector<std::string> options = {"-platformtheme", "generic"};
     // Qt prefers its Wayland platform whenever a Wayland session is seen;
     // there it draws its own title bar with a maximise button, and cannot
