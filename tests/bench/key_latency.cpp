@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A key's way from the X server to the repainted window: presses Left and
-// Right in turn through XTEST and times each press until the server reports
-// the window's first drawing after it (XDamage). Keys are sent only while
-// the program's own timer is far away: if the window repaints by itself
-// (the falling piece), keys go in the quarter second after such a repaint.
-// When a key repaints nothing and nothing falls (the game is over), F2
-// starts a new game.
-// Usage: key_latency SAMPLES PROGRAM [ARGS...]
-// Prints one latency in milliseconds per line.
+// A key's way from the X server to the repainted window, for two programs
+// at once, each on its own X server: presses Left and Right in turn through
+// XTEST and times each press until the server reports the window's first
+// drawing after it (XDamage). The keys go to the two programs in turn, one
+// sample each, so that both see the same moment of the machine: what the
+// machine does to both between two runs drops out of their difference.
+// Keys are sent only while a program's own timer is far away: if the window
+// repaints by itself (the falling piece), keys go in the quarter second
+// after such a repaint. When a key repaints nothing and nothing falls (the
+// game is over), F2 starts a new game.
+// Usage: key_latency SAMPLES DISPLAY_A PROGRAM_A [ARGS...] -- DISPLAY_B PROGRAM_B [ARGS...]
+// Prints one line per pair: the latencies of A and B in milliseconds.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -16,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include <poll.h>
 #include <signal.h>
@@ -28,16 +33,81 @@ namespace {
 using bench::Clock;
 using namespace std::chrono_literals;
 
-class DamageWatch {
+// One program on its own X server, and the drawings of its window.
+class Subject {
 public:
-    DamageWatch(Display* d, Window w) : d_(d)
+    bool start(const char* display, char** argv)
     {
+        d_ = XOpenDisplay(display);
+        if (!d_)
+            return false;
+        bench::watchMaps(d_);
+        setenv("DISPLAY", display, 1);
+        child_ = bench::launch(argv);
+        window_ = bench::waitForFirstFrame(d_, 20s);
+        if (!window_)
+            return false;
+        XSetInputFocus(d_, window_, RevertToParent, CurrentTime);
         int error = 0;
-        XDamageQueryExtension(d, &event_, &error);
-        damage_ = XDamageCreate(d, w, XDamageReportNonEmpty);
-        XSync(d, False);
+        XDamageQueryExtension(d_, &event_, &error);
+        damage_ = XDamageCreate(d_, window_, XDamageReportNonEmpty);
+        XSync(d_, False);
+        Clock::time_point drawn;
+        drain(300ms, drawn);
+        tap(XK_F2);
+        drain(300ms, drawn);
+        return true;
     }
 
+    // One key's latency in milliseconds; none if twenty keys in a row
+    // repainted nothing.
+    std::optional<double> sample()
+    {
+        for (int misses = 0; misses < 20;) {
+            // Far from the program's own timer: right after its repaint, or
+            // anywhere if it has drawn nothing by itself for a second.
+            Clock::time_point when;
+            if (next(30ms, when)) {
+                selfDrawn_ = when;
+                drain(20ms, selfDrawn_);
+                continue;
+            }
+            const auto since = Clock::now() - selfDrawn_;
+            if (since > 250ms && since < 1s)
+                continue;
+            const KeySym key = left_ ? XK_Left : XK_Right;
+            left_ = !left_;
+            const auto sent = Clock::now();
+            press(key, true);
+            const bool drew = next(200ms, when);
+            press(key, false);
+            if (drew) {
+                drain(10ms, when);
+                return std::chrono::duration<double, std::milli>(when - sent).count();
+            }
+            // A piece against the wall or the stack. Only when nothing has
+            // fallen for a second is the game over and F2 starts another:
+            // during a game F2 would ask first, in a box that takes the keys.
+            ++misses;
+            if (Clock::now() - selfDrawn_ > 1s) {
+                tap(XK_F2);
+                drain(300ms, selfDrawn_);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void stop()
+    {
+        if (child_ > 0) {
+            kill(child_, SIGTERM);
+            waitpid(child_, nullptr, 0);
+        }
+        if (d_)
+            XCloseDisplay(d_);
+    }
+
+private:
     // Waits up to the limit for the window's next drawing; when it came.
     bool next(Clock::duration limit, Clock::time_point& when)
     {
@@ -68,88 +138,55 @@ public:
         }
     }
 
-private:
-    Display* d_;
+    void press(KeySym sym, bool down)
+    {
+        XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, sym), down, CurrentTime);
+        XFlush(d_);
+    }
+    void tap(KeySym sym)
+    {
+        press(sym, true);
+        press(sym, false);
+    }
+
+    Display* d_ = nullptr;
+    pid_t child_ = 0;
+    Window window_ = 0;
     int event_ = 0;
     Damage damage_ = 0;
+    bool left_ = true;
+    Clock::time_point selfDrawn_ = Clock::now() - 10s;  // the last repaint no key asked for
 };
-
-void tap(Display* d, KeySym sym, bool press)
-{
-    XTestFakeKeyEvent(d, XKeysymToKeycode(d, sym), press, CurrentTime);
-    XFlush(d);
-}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: key_latency SAMPLES PROGRAM [ARGS...]\n");
+    char** second = argv + 3;
+    while (*second && std::strcmp(*second, "--") != 0)
+        ++second;
+    if (argc < 4 || !*second || !second[1] || !second[2]) {
+        std::fprintf(stderr, "usage: key_latency SAMPLES DISPLAY_A PROGRAM_A [ARGS...] -- DISPLAY_B PROGRAM_B [ARGS...]\n");
         return 2;
     }
+    *second = nullptr;  // ends A's arguments
     const int samples = std::atoi(argv[1]);
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) {
-        std::fprintf(stderr, "key_latency: no display\n");
-        return 2;
-    }
-    bench::watchMaps(d);
-    const pid_t child = bench::launch(argv + 2);
-    const Window window = bench::waitForFirstFrame(d, 20s);
-    if (!window) {
-        std::fprintf(stderr, "key_latency: no window\n");
-        kill(child, SIGTERM);
+    Subject a, b;
+    if (!a.start(argv[2], argv + 3) || !b.start(second[1], second + 2)) {
+        std::fprintf(stderr, "key_latency: a program showed no window\n");
+        a.stop();
+        b.stop();
         return 1;
     }
-    XSetInputFocus(d, window, RevertToParent, CurrentTime);
-    DamageWatch damage(d, window);
-    Clock::time_point drawn = Clock::now();
-    damage.drain(300ms, drawn);
-    tap(d, XK_F2, true);
-    tap(d, XK_F2, false);
-    damage.drain(300ms, drawn);
-
-    int done = 0, misses = 0;
-    bool left = true;
-    Clock::time_point selfDrawn = Clock::now() - 10s;  // the last repaint no key asked for
-    while (done < samples && misses < 20) {
-        // Far from the program's own timer: right after its repaint, or
-        // anywhere if it has drawn nothing by itself for a second.
-        Clock::time_point when;
-        if (damage.next(30ms, when)) {
-            selfDrawn = when;
-            damage.drain(20ms, selfDrawn);
-            continue;
-        }
-        const auto since = Clock::now() - selfDrawn;
-        if (since > 250ms && since < 1s)
-            continue;
-        const KeySym key = left ? XK_Left : XK_Right;
-        left = !left;
-        const auto sent = Clock::now();
-        tap(d, key, true);
-        const bool drew = damage.next(200ms, when);
-        tap(d, key, false);
-        if (!drew) {
-            // A piece against the wall or the stack. Only when nothing has
-            // fallen for a second is the game over and F2 starts another:
-            // during a game F2 would ask first, in a box that takes the keys.
-            ++misses;
-            if (Clock::now() - selfDrawn > 1s) {
-                tap(d, XK_F2, true);
-                tap(d, XK_F2, false);
-                damage.drain(300ms, selfDrawn);
-            }
-            continue;
-        }
-        std::printf("%.3f\n", std::chrono::duration<double, std::milli>(when - sent).count());
-        misses = 0;
-        ++done;
-        damage.drain(10ms, when);
+    int done = 0;
+    for (; done < samples; ++done) {
+        const auto x = a.sample();
+        const auto y = b.sample();
+        if (!x || !y)
+            break;
+        std::printf("%.3f %.3f\n", *x, *y);
     }
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
-    XCloseDisplay(d);
+    a.stop();
+    b.stop();
     return done == samples ? 0 : 1;
 }
