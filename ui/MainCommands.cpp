@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TMainForm: the toolbar, the settings menu, the commands and the game keys.
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -203,6 +204,9 @@ void TMainForm::TBHelpClick()
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(event);
+    // The move is painted now, in the key's own turn of the event loop,
+    // rather than in the next, which costs another wake-up first.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event)

@@ -31,6 +31,20 @@ void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(w, key, mods);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 }  // namespace
 
 class CommandsTest : public QObject {
@@ -276,6 +290,17 @@ private slots:
         QCOMPARE(e.PiecePos.Column, start.Column);
         press(w.form.get(), Qt::Key_4);
         QCOMPARE(e.PiecePos.Column, start.Column);  // the 4 above the letters is no game key
+    }
+
+    void aMoveIsPaintedBeforeItsKeyIsDone()
+    {
+        // In the key's own turn of the event loop, not the next one.
+        MainWindowUnderTest w;
+        press(w.form.get(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        PaintCounter well(w.ui().Panel1);
+        QTest::keyClick(w.form.get(), Qt::Key_Left);
+        QCOMPARE(well.paints, 1);
     }
 
     void downHoldsTheSoftDropUntilItsRealRelease()
