@@ -3,8 +3,9 @@
 test's X server with its X11 backend, so that xdotool reaches it), once with
 no X server at all (Qt's Wayland platform) and once with XWayland, which the
 game prefers. In each the window shows the game, keys play it, the restart
-box answers, a maximise or full-screen request, once seen to reach the game,
-leaves it alive at its own size, nothing is printed, and E quits."""
+box answers, a maximise or full-screen request, once seen to reach the game
+or its About and Help boxes, leaves it alive and them at their own size,
+nothing is printed, and E quits."""
 import os
 import re
 import subprocess
@@ -29,12 +30,15 @@ class WaylandTest(SystemTest):
     def setUp(self):
         self.desktop = Desktop(sound=False, size="1280x1024")
         self.addCleanup(self.desktop.close)
-        # The window a player should see: the game at start on a bare X server.
+        # The windows a player should see: the game at start, its About and
+        # Help, on a bare X server.
         game = self.start_game()
-        self.desktop.run("xdotool", "mousemove", "0", "0")
-        time.sleep(0.2)
-        self.reference = game.screenshot()
+        views = self.screens(game)
+        self.reference = views["main"]
+        self.boxes = {title: views[title] for title in ("关于", "帮助")}
         game.close()
+        # The pointer where weston's panel will be, off every window.
+        self.desktop.run("xdotool", "mousemove", "0", "0")
 
     def weston(self, xwayland):
         """A compositor on the test's X server; the environment of its session."""
@@ -93,14 +97,13 @@ class WaylandTest(SystemTest):
                        and ("WindowMaximized" in line or "WindowFullScreen" in line))
         return count
 
-    def resized(self, window, env):
-        """A count of the times the game's window on XWayland has been
-        resized to other than its own size, as the X server reports them."""
-        out = open(os.path.join(self.desktop.tmp, "xev.log"), "w+")
+    def resized(self, window, env, own):
+        """A count of the times a window on XWayland has been resized to
+        other than its own size, as the X server reports them."""
+        out = open(os.path.join(self.desktop.tmp, "xev-%s.log" % window), "w+")
         self.addCleanup(out.close)
         self.addCleanup(self.stop, subprocess.Popen(["xev", "-id", window, "-event", "structure"], env=env,
                                                     stdout=out, stderr=subprocess.STDOUT))
-        own = (self.reference.w, self.reference.h)
 
         def count():
             out.seek(0)
@@ -111,6 +114,59 @@ class WaylandTest(SystemTest):
         for k in keys:
             self.desktop.run("xdotool", "key", k)
             time.sleep(0.15)
+
+    @staticmethod
+    def title_from(picture, other, y):
+        """The screen with the title bar over the window at row y taken
+        from another picture of it."""
+        row = picture.w * 3
+        return Picture(picture.w, picture.h, picture.rgb[:(y - TITLE) * row] + other.rgb[(y - TITLE) * row:y * row]
+                       + picture.rgb[y * row:])
+
+    def ask(self, send, told, refocus):
+        """Sends a request until the window is told of it; sent again, with
+        the keyboard given back to the window, while it is not: weston's X11
+        backend now and then loses a key."""
+        for _ in range(3):
+            asked = told()
+            send()
+            if wait_for(lambda: told() > asked, timeout=3):
+                return
+            refocus()
+        self.fail("the request does not reach the window")
+
+    def boxes_keep_their_size(self, x, y, env, log, xwayland):
+        """About and Help, each asked by the compositor to be maximised and
+        full screen: each stays as it is, where it is."""
+        for button, title in ((226 + 17, "关于"), (174 + 26, "帮助")):
+            with self.subTest(box=title):
+                box = self.boxes[title]
+                self.point(x + button, y + 22, "click", "1")
+                self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                where = wait_for(lambda: find_picture(self.screen(), box), timeout=5)
+                self.assertTrue(where, "the box is not shown as on X11")
+                bx, by = where
+                if xwayland:
+                    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title], env=env,
+                                           capture_output=True, text=True).stdout.split()
+                    self.assertTrue(found, "the box is not an X11 window on XWayland")
+                    told = self.resized(found[0], env, (box.w, box.h))
+                else:
+                    told = self.configured(log)
+
+                def to_the_box():  # a click on its title bar
+                    self.point(bx + box.w // 3, by - TITLE // 2, "click", "1")
+                    self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                to_the_box()
+                shown = self.screen()
+                for request in ("super+shift+m", "super+shift+f"):
+                    self.ask(lambda: self.key(request), told, to_the_box)
+                    time.sleep(1.5)
+                    # As it was, but for its title bar, which is redrawn.
+                    self.assertEqual(differing_pixels(shown, self.title_from(self.screen(), shown, by)), 0, request)
+                self.key("Return")  # its close button has the keyboard
+                self.assertTrue(wait_for(lambda: not find_picture(self.screen(), box), timeout=5),
+                                "the box does not close")
 
     def play_through(self, xwayland):
         env = self.weston(xwayland)
@@ -127,7 +183,7 @@ class WaylandTest(SystemTest):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zembra$"], env=env,
                                    capture_output=True, text=True).stdout.split()
             self.assertTrue(found, "the game is not an X11 window on XWayland")
-            told = self.resized(found[0], env)
+            told = self.resized(found[0], env, (self.reference.w, self.reference.h))
         else:
             told = self.configured(log)
         self.focus(x, y)
@@ -151,11 +207,7 @@ class WaylandTest(SystemTest):
         requests = ("super+shift+m", "super+shift+f") + (() if xwayland else ("maximise button",))
         for request in requests:
             with self.subTest(request=request):
-                # Sent again, with the keyboard given back to the game, while
-                # the game is not seen to have it: weston's X11 backend now
-                # and then loses a key.
-                for _ in range(3):
-                    asked = told()
+                def send():
                     if request == "maximise button":
                         # Qt's own title bar on Wayland: the middle of its three
                         # buttons, 18 px wide and centred 37 px left of the
@@ -164,21 +216,16 @@ class WaylandTest(SystemTest):
                         self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
                     else:
                         self.key(request)
-                    if wait_for(lambda: told() > asked, timeout=3):
-                        break
-                    self.focus(x, y)
-                else:
-                    self.fail("the request does not reach the game")
+                self.ask(send, told, lambda: self.focus(x, y))
                 time.sleep(1.5)
                 self.assertIsNone(game.poll(), "the game died")
                 after = self.screen()
                 self.assertEqual(find_picture(after, crop(before, x, y, 367, 491)), (x, y), "the window moved")
                 # The screen is as before, but for the title bar, which the
                 # compositor or Qt's Wayland decoration redraws.
-                title = crop(before, 0, y - TITLE, OUTPUT[0], TITLE)
-                shown = Picture(after.w, after.h, after.rgb[:(y - TITLE) * after.w * 3] + title.rgb
-                                + after.rgb[y * after.w * 3:])
-                self.assertEqual(differing_pixels(before, shown), 0, "the screen is not as before")
+                self.assertEqual(differing_pixels(before, self.title_from(after, before, y)), 0,
+                                 "the screen is not as before")
+        self.boxes_keep_their_size(x, y, env, log, xwayland)
         # A drag by the right button moves the window (by what the pointer
         # went after the drag distance: the compositor moves it from there).
         steps = ["mousedown", "3"] + sum((["mousemove_relative", "--", "10", "6", "sleep", "0.05"]
