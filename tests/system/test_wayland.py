@@ -202,8 +202,8 @@ class WaylandTest(SystemTest):
         time.sleep(0.3)
         before = self.screen()
         # Qt's own title bar on Wayland has a maximise button. Weston's frame
-        # of an X11 window has none on Debian 12; Debian 13's weston draws
-        # another frame, which this test does not know.
+        # of an X11 window of a fixed size has none: weston 10 (Debian 12)
+        # and weston 14 (Debian 13, minimise and close only) alike.
         requests = ("super+shift+m", "super+shift+f") + (() if xwayland else ("maximise button",))
         for request in requests:
             with self.subTest(request=request):
