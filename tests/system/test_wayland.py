@@ -226,6 +226,11 @@ class WaylandTest(SystemTest):
                 self.assertEqual(differing_pixels(before, self.title_from(after, before, y)), 0,
                                  "the screen is not as before")
         self.boxes_keep_their_size(x, y, env, log, xwayland)
+        # The game active again, as before the boxes: a press on a window
+        # that is not is not the compositor's to move it by.
+        self.focus(x, y)
+        self.assertTrue(wait_for(lambda: find_picture(self.screen(), crop(before, x, y, 367, 491)) == (x, y), timeout=5),
+                        "the game is not as before its boxes")
         # A drag by the right button moves the window (by what the pointer
         # went after the drag distance: the compositor moves it from there).
         steps = ["mousedown", "3"] + sum((["mousemove_relative", "--", "10", "6", "sleep", "0.05"]
