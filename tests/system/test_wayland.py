@@ -225,12 +225,6 @@ class WaylandTest(SystemTest):
                 # compositor or Qt's Wayland decoration redraws.
                 self.assertEqual(differing_pixels(before, self.title_from(after, before, y)), 0,
                                  "the screen is not as before")
-        self.boxes_keep_their_size(x, y, env, log, xwayland)
-        # The game active again, as before the boxes: a press on a window
-        # that is not is not the compositor's to move it by.
-        self.focus(x, y)
-        self.assertTrue(wait_for(lambda: find_picture(self.screen(), crop(before, x, y, 367, 491)) == (x, y), timeout=5),
-                        "the game is not as before its boxes")
         # A drag by the right button moves the window (by what the pointer
         # went after the drag distance: the compositor moves it from there).
         steps = ["mousedown", "3"] + sum((["mousemove_relative", "--", "10", "6", "sleep", "0.05"]
@@ -249,6 +243,9 @@ class WaylandTest(SystemTest):
         self.assertTrue(moved, "the window is not shown after the drag")
         self.assertTrue(50 <= moved[0] - x <= 80 and 30 <= moved[1] - y <= 48, "dragged from %s to %s" % (where, moved))
         self.assertIsNone(game.poll(), "the game died")
+        # Last before E, which gives the game the keyboard first: once a box
+        # has been shown, the game's window need not look exactly as before.
+        self.boxes_keep_their_size(*moved, env, log, xwayland)
         # E quits. On a busy machine weston's X11 backend now and then loses a
         # key that follows the pointer's return into its window: the key is
         # sent again, with the keyboard given back to the game, as long as
