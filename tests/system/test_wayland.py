@@ -82,10 +82,15 @@ class WaylandTest(SystemTest):
         self.desktop.run("xdotool", "mousemove", "1270", "1010", "sleep", "0.1",
                          "mousemove", str(x), str(y + PANEL), "sleep", "0.2", *then)
 
+    def point_and_leave(self, x, y, *then):
+        """The pointer to (x, y) for what then follows, then off every
+        window, so that nothing shows it hovering."""
+        self.point(x, y, *then)
+        self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+
     def focus(self, x, y):
         """Keyboard focus to the game: a click on its background."""
-        self.point(x + 50, y + 300, "click", "1")
-        self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+        self.point_and_leave(x + 50, y + 300, "click", "1")
 
     @staticmethod
     def configured(log):
@@ -141,8 +146,7 @@ class WaylandTest(SystemTest):
         for button, title in ((226 + 17, "关于"), (174 + 26, "帮助")):
             with self.subTest(box=title):
                 box = self.boxes[title]
-                self.point(x + button, y + 22, "click", "1")
-                self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                self.point_and_leave(x + button, y + 22, "click", "1")
                 where = wait_for(lambda: find_picture(self.screen(), box), timeout=5)
                 self.assertTrue(where, "the box is not shown as on X11")
                 bx, by = where
@@ -155,8 +159,7 @@ class WaylandTest(SystemTest):
                     told = self.configured(log)
 
                 def to_the_box():  # a click on its title bar
-                    self.point(bx + box.w // 3, by - TITLE // 2, "click", "1")
-                    self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                    self.point_and_leave(bx + box.w // 3, by - TITLE // 2, "click", "1")
                 to_the_box()
                 shown = self.screen()
                 for request in ("super+shift+m", "super+shift+f"):
@@ -212,8 +215,7 @@ class WaylandTest(SystemTest):
                         # Qt's own title bar on Wayland: the middle of its three
                         # buttons, 18 px wide and centred 37 px left of the
                         # window's right edge.
-                        self.point(x + 367 - 37, y - 15, "click", "1")
-                        self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+                        self.point_and_leave(x + 367 - 37, y - 15, "click", "1")
                     else:
                         self.key(request)
                 self.ask(send, told, lambda: self.focus(x, y))
@@ -229,8 +231,7 @@ class WaylandTest(SystemTest):
         # went after the drag distance: the compositor moves it from there).
         steps = ["mousedown", "3"] + sum((["mousemove_relative", "--", "10", "6", "sleep", "0.05"]
                                           for _ in range(8)), []) + ["mouseup", "3"]
-        self.point(x + 50, y + 300, *steps)
-        self.point(OUTPUT[0] - 5, OUTPUT[1] - PANEL - 5)
+        self.point_and_leave(x + 50, y + 300, *steps)
         window = crop(before, x, y, 367, 491)
         # Where the window comes to rest: on a busy machine the compositor
         # is still moving it for a while after the button's release.
