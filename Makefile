@@ -28,6 +28,9 @@ PACKAGES_deps = $(TEST_PACKAGES)
 PACKAGES_deps-run = $(RUN_PACKAGES)
 PACKAGES_deps-windows = $(WINDOWS_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+, := ,
+# sudo keeps the Debian 13 script's settings, which it would otherwise drop.
+SUDO_DEBIAN13 := $(if $(SUDO),sudo --preserve-env=ZEMBRA_DEBIAN13_ROOT$(,)ZEMBRA_DEBIAN13_OUT$(,)ZEMBRA_DEBIAN13_KEEP)
 
 .PHONY: run test deb windows test-windows test-debian13 configure configure-run build deps deps-run deps-windows clean
 
@@ -70,7 +73,7 @@ deb: build
 	tools/release/deb.sh $(BUILD)
 
 test-debian13:
-	$(SUDO) tools/debian13/run.sh make test
+	$(SUDO_DEBIAN13) tools/debian13/run.sh make test
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-windows
