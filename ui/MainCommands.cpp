@@ -203,6 +203,7 @@ void TMainForm::TBHelpClick()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    ctrlRepeat_.keyPressed(*event);
     FormKeyDown(event);
     // The move is painted now, in the key's own turn of the event loop,
     // rather than in the next, which costs another wake-up first.
@@ -211,7 +212,22 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event)
 {
+    ctrlRepeat_.keyReleased(*event);
     FormKeyUp(event);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    // Keys go elsewhere now: Ctrl's release would never be seen.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        ctrlRepeat_.stop();
+    QWidget::changeEvent(event);
+}
+
+void TMainForm::hideEvent(QHideEvent* event)
+{
+    ctrlRepeat_.stop();
+    QWidget::hideEvent(event);
 }
 
 void TMainForm::FormKeyDown(QKeyEvent* e)

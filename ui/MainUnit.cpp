@@ -38,8 +38,13 @@ void paintText(QWidget* w, const QColor& colour)
 
 }  // namespace
 
-TMainForm::TMainForm(SoundPlayer& player, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TMainForm>()), player_(player)
+TMainForm::TMainForm(SoundPlayer& player, QWidget* parent) : TMainForm(player, HeldCtrlRepeat::Settings{}, parent) {}
+
+TMainForm::TMainForm(SoundPlayer& player, const HeldCtrlRepeat::Settings& ctrlRepeat, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::TMainForm>()),
+      player_(player),
+      ctrlRepeat_([this] { engine_->DropToBottom(); }, ctrlRepeat)
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

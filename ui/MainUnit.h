@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EngineInterfaces.h"
+#include "HeldCtrlRepeat.h"
 
 class QMenu;
 class QActionGroup;
@@ -28,6 +29,7 @@ class TMainForm : public QWidget, public GameWindow {
 
 public:
     explicit TMainForm(SoundPlayer& player, QWidget* parent = nullptr);
+    TMainForm(SoundPlayer& player, const HeldCtrlRepeat::Settings& ctrlRepeat, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TZembra& engine() { return *engine_; }
@@ -35,6 +37,7 @@ public:
     QMenu& MainPopupMenu() { return *popup_; }
     // Entries 1..10; entry 0 unused.
     ImageControl& StarImage(int i) { return *StarImages[i]; }
+    HeldCtrlRepeat& ctrlRepeat() { return ctrlRepeat_; }
 
     // --- commands -----------------------------------------------------------
     void startExecute();
@@ -63,6 +66,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();
@@ -80,6 +85,7 @@ private:
     std::array<std::unique_ptr<ImageControl>, 11> StarImages;
     std::unique_ptr<TZembra> engine_;
     std::unique_ptr<WindowDragger> dragger_;
+    HeldCtrlRepeat ctrlRepeat_;
     int levelShown_ = 0;
 };
 

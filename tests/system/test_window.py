@@ -3,8 +3,8 @@
 import time
 import unittest
 
-from harness import SystemTest
-from pictures import well_occupancy
+from harness import SystemTest, wait_for
+from pictures import read_cells, well_occupancy
 
 
 class WindowTest(SystemTest):
@@ -81,6 +81,20 @@ class WindowTest(SystemTest):
         game.keys("e")
         game.proc.wait(timeout=5)
         self.assertEqual(game.proc.returncode, 0)
+
+    def test_a_held_ctrl_drops_piece_after_piece(self):
+        # The X server repeats no modifier key: the game repeats Ctrl's drop.
+        game = self.start_game()
+        game.keys("F2")
+        self.assertTrue(wait_for(lambda: len(read_cells(game.screenshot())) == 4, timeout=5), "the first piece")
+        self.desktop.run("xdotool", "keydown", "Control_L")
+        try:
+            # One piece landed and the next one live show 8 cells; 12 or more
+            # is a second piece landed, within three seconds of holding.
+            shown = wait_for(lambda: len(read_cells(game.screenshot())) >= 12, timeout=3)
+        finally:
+            self.desktop.run("xdotool", "keyup", "Control_L")
+        self.assertTrue(shown, well_occupancy(game.screenshot()))
 
 
 if __name__ == "__main__":

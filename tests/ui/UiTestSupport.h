@@ -39,9 +39,9 @@ public:
 
 // A shown main window with a recording sound player.
 struct MainWindowUnderTest {
-    MainWindowUnderTest()
+    explicit MainWindowUnderTest(const HeldCtrlRepeat::Settings& ctrlRepeat = {})
     {
-        form = std::make_unique<TMainForm>(sound);
+        form = std::make_unique<TMainForm>(sound, ctrlRepeat);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
