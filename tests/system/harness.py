@@ -12,7 +12,7 @@ import tempfile
 import time
 import unittest
 
-from pictures import parse_ppm
+from pictures import game_running, parse_ppm
 
 BUILD = os.environ.get("ZEMBRA_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -47,6 +47,29 @@ def wait_for(predicate, timeout=10.0, step=0.05):
             return value
         time.sleep(step)
     return predicate()
+
+
+def drawn(pic):
+    """Whether a picture shows more than one colour: a window not yet drawn
+    is all one."""
+    step = 3 * 97
+    return len({pic.rgb[i:i + 3] for i in range(0, len(pic.rgb), step)}) > 1
+
+
+def settled(grab, what, timeout=10.0, ready=drawn):
+    """The picture grab() returns once it is ready and two successive grabs
+    agree: the window has drawn, and drawn all it will. Fails the test,
+    naming what, when that does not happen within the timeout."""
+    grabs = [None]
+
+    def still():
+        pic, last = grab(), grabs[0]
+        grabs[0] = pic
+        return pic if last is not None and (pic.w, pic.h, pic.rgb) == (last.w, last.h, last.rgb) and ready(pic) else None
+    pic = wait_for(still, timeout=timeout)
+    if not pic:
+        raise AssertionError("%s: not drawn, or still changing, after %g s" % (what, timeout))
+    return pic
 
 
 class Desktop:
@@ -208,8 +231,8 @@ class Game:
             raise RuntimeError("no window titled Zembra appeared")
         self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
         # The first frame: the background's grey frame is drawn.
-        wait_for(lambda: self.screenshot().at(2, 300) != (0, 0, 0) and self.screenshot().at(2, 300) != (255, 255, 255),
-                 timeout=10)
+        if not wait_for(lambda: self.screenshot().at(2, 300) not in ((0, 0, 0), (255, 255, 255)), timeout=10):
+            raise RuntimeError("the game drew no first frame within 10 s")
 
     def _find(self):
         out = self.desktop.run("xdotool", "search", "--onlyvisible", "--name", "^Zembra$").stdout.split()
@@ -287,25 +310,33 @@ class SystemTest(unittest.TestCase):
         self.desktop.run("xdotool", "key", key)
         self.assertTrue(wait_for(lambda: not self.desktop.find_window(title, timeout=0.2), timeout=5), title)
 
+    def settled_grab(self, window, what):
+        return settled(lambda: self.desktop.grab(window)[0], what)
+
+    def menus_shown(self):
+        """How many of the game's windows are shown: its main window, and a
+        menu while one is open."""
+        return len(self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "zembra").stdout.split())
+
     def screens(self, game):
         """What a player sees of the windows, by name: the main window at
         start, its menu, About, Help and the restart box (answered Cancel)."""
         # The pointer off the window, so that no toolbar button shows it hovering.
         self.desktop.run("xdotool", "mousemove", "0", "0")
-        time.sleep(0.2)
-        views = {"main": game.screenshot()}
+        views = {"main": settled(game.screenshot, "the main window")}
         g = game.geometry()
         self.click(game.window, 50, 300, 3)
-        time.sleep(0.5)
-        views["menu"] = self.grab_root(g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"])
+        self.assertTrue(wait_for(lambda: self.menus_shown() > 1, timeout=5), "the settings menu")
+        views["menu"] = settled(
+            lambda: self.grab_root(g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]),
+            "the settings menu", ready=lambda pic: pic.rgb != views["main"].rgb)
         self.desktop.run("xdotool", "key", "Escape")
-        time.sleep(0.3)
+        self.assertTrue(wait_for(lambda: self.menus_shown() == 1, timeout=5), "the menu closes on Escape")
         for title, x in (("关于", 243), ("帮助", 200)):
             self.click(game.window, x, 22)
             window = self.desktop.find_window(title)
             self.assertTrue(window, title)
-            time.sleep(0.3)
-            views[title] = self.desktop.grab(window)[0]
+            views[title] = self.settled_grab(window, title)
             self.close_dialog(window, title)
         views["box"] = self.restart_box(game)
         return views
@@ -313,11 +344,10 @@ class SystemTest(unittest.TestCase):
     def restart_box(self, game):
         """The restart box that F2 opens during a game, answered Cancel."""
         game.keys("F2")
-        time.sleep(0.3)
+        self.assertTrue(wait_for(lambda: game_running(game.screenshot()), timeout=5), "F2 starts a game")
         game.keys("F2")
         box = self.desktop.find_window("游戏提示")
         self.assertTrue(box, "the restart box")
-        time.sleep(0.3)
-        pic = self.desktop.grab(box)[0]
+        pic = self.settled_grab(box, "the restart box")
         self.close_dialog(box, "游戏提示", "Escape")
         return pic

@@ -7,7 +7,7 @@ import time
 import unittest
 
 from bot import POINTS, Bot
-from harness import DROPOUT, SystemTest, sounding_spans
+from harness import DROPOUT, SystemTest, settled, sounding_spans, wait_for
 from pictures import game_running, read_cells
 
 STAR_CENTRES = [(16 + 15 * (i % 5) + 7, 427 + 15 * (i // 5) + 7) for i in range(10)]
@@ -38,6 +38,18 @@ class ClearingTest(SystemTest):
         extra = [k for k in cells if k not in bot.board]
         self.assertLessEqual(len(extra), 4 if allow_piece else 0, "unexpected cells %s" % extra)
 
+    def matching(self, bot, game, allow_piece=False):
+        """The screen once it shows the bot's stack (a wipe may still run),
+        or after two seconds as it is."""
+        def matches():
+            pic = game.screenshot()
+            try:
+                self.assert_screen_matches(bot, pic, allow_piece)
+            except AssertionError:
+                return None
+            return pic
+        return wait_for(matches, timeout=2) or game.screenshot()
+
     def test_play_to_the_first_promotion(self):
         game = self.start_game()
         name_before = level_name(game.screenshot())
@@ -60,9 +72,11 @@ class ClearingTest(SystemTest):
                 self.desktop.record_stop(recording.pop())
             game.keys("F2")
             if running:
-                time.sleep(0.3)
-                game.keys("Return")  # a running game asks first
-            time.sleep(0.3)
+                box = self.desktop.find_window("游戏提示")
+                self.assertTrue(box, "a running game asks first")
+                self.close_dialog(box, "游戏提示")
+            # A new game: its first piece in an empty well.
+            self.assertTrue(wait_for(lambda: len(read_cells(game.screenshot())) == 4, timeout=5), "a new game")
             bot = Bot(game)
 
         while True:
@@ -82,9 +96,10 @@ class ClearingTest(SystemTest):
                 start_over("the bot lost three games", running=False)
                 continue
             if bot.score >= 10000:
-                time.sleep(0.5)
-                pic = game.screenshot(os.path.join(self.desktop.tmp, "promotion.ppm"))
-                if level_name(pic) != name_before:
+                promoted = wait_for(lambda: (lambda p: p if level_name(p) != name_before else None)(
+                    game.screenshot(os.path.join(self.desktop.tmp, "promotion.ppm"))), timeout=2)
+                if promoted:
+                    pic = settled(game.screenshot, "the promotion")
                     break
                 start_over("astray three times: the bot counted 10000 points, the game shows no promotion",
                            running=True)
@@ -98,9 +113,8 @@ class ClearingTest(SystemTest):
                 if clears_without_wipe == 4:
                     game.keys("F4")
             else:
-                time.sleep(0.35)
                 clears_with_wipe += 1
-                self.assert_screen_matches(bot, game.screenshot(), allow_piece=True)
+                self.assert_screen_matches(bot, self.matching(bot, game, allow_piece=True), allow_piece=True)
             pic = game.screenshot()
             self.assertEqual(stars_shown(pic), 1 + (bot.score // 1000) % 10, "score %d" % bot.score)
 

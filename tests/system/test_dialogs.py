@@ -7,7 +7,7 @@ import time
 import unittest
 
 from harness import ASSETS, SystemTest, wait_for
-from pictures import find_picture, read_png
+from pictures import find_picture, game_running, read_png
 
 VISITED = (0x82, 0x5F, 0x46)
 UNVISITED = (0x3C, 0x3C, 0x78)
@@ -39,7 +39,7 @@ class DialogsTest(SystemTest):
     def test_help_opens_over_the_main_window(self):
         game = self.start_game()
         self.desktop.run("xdotool", "windowmove", game.window, "40", "60")
-        time.sleep(0.3)
+        self.assertTrue(wait_for(lambda: self.geometry(game.window)[:2] == (40, 60), timeout=5), "moved")
         self.click(game.window, 174 + 26, 22)  # 帮助
         help_window = self.find("帮助")
         self.assertTrue(help_window)
@@ -105,16 +105,13 @@ class DialogsTest(SystemTest):
         for lang in ("zh_CN.UTF-8", "C.UTF-8", "en_US.UTF-8"):
             game = self.start_game({"LANG": lang, "LC_ALL": lang})
             game.keys("F2")
-            time.sleep(0.3)
+            self.assertTrue(wait_for(lambda: game_running(game.screenshot()), timeout=5), "F2 starts a game")
             game.keys("F2")
             box = self.find("游戏提示")
             self.assertTrue(box, lang)
             owner = self.desktop.run("xprop", "-id", box, "WM_TRANSIENT_FOR").stdout
             self.assertEqual(int(owner.split("#")[-1], 16), int(game.window), "the box's owner")
-            time.sleep(0.3)
-            boxes[lang], data = self.desktop.grab(box)
-            with open(os.path.join(self.desktop.tmp, "box-%s.ppm" % lang), "wb") as f:
-                f.write(data)
+            boxes[lang] = self.settled_grab(box, "the restart box in " + lang)
             game.close()
         first = boxes["zh_CN.UTF-8"]
         for lang, pic in boxes.items():

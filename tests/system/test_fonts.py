@@ -5,10 +5,9 @@ cut off: Help's lines and captions, the game-over banner's underline and the
 About captions on their links' baselines; and the Chinese text at 12 px is
 drawn from bitmaps, in the text's own colour."""
 import os
-import time
 import unittest
 
-from harness import SystemTest
+from harness import SystemTest, settled
 from pictures import differing_pixels, game_running
 
 # Help's labels and group boxes, in dialog coordinates: (x, y, w, h, lines).
@@ -151,8 +150,7 @@ class FontSetTest(SystemTest):
             game.keys("space", delay=0.1)
             if not game_running(game.screenshot()):
                 break
-        time.sleep(0.5)
-        views["over"] = game.screenshot()
+        views["over"] = settled(game.screenshot, "the game-over banner")
         return views
 
     def check_crisp(self, views, name):

@@ -4,8 +4,8 @@ import os
 import time
 import unittest
 
-from harness import DROPOUT, SystemTest, sounding_spans
-from pictures import cell_centre, game_running, well_occupancy
+from harness import DROPOUT, SystemTest, settled, sounding_spans
+from pictures import cell_centre, game_running, read_cells, well_occupancy
 
 
 class PlayTest(SystemTest):
@@ -13,27 +13,28 @@ class PlayTest(SystemTest):
         game = self.start_game()
         time.sleep(0.5)  # the audio output opens after the first frame
         rec = self.desktop.record_start()
+        started = time.monotonic()
         game.keys("F2")
-        time.sleep(0.15)
-        first = well_occupancy(game.screenshot())
+        first = well_occupancy(settled(game.screenshot, "the first piece", ready=lambda pic: read_cells(pic)))
         cells = [(r, c) for r, row in enumerate(first) for c, ch in enumerate(row) if ch == "#"]
         self.assertIn(len(cells), (4,), first)
         self.assertTrue(all(4 <= c <= 7 for _, c in cells), first)  # columns 5..8
         self.assertTrue(min(r for r, _ in cells) <= 1, first)  # at the top
-        # Drop piece after piece until the well is full.
+        # Drop piece after piece until the well is full, one every 0.58 s,
+        # so that each landing is heard before the next.
+        first_drop = time.monotonic()
         for _ in range(60):
-            game.keys("space", delay=0.02)
-            time.sleep(0.56)
+            game.keys("space", delay=0.58)
             if not game_running(game.screenshot()):
                 break
-        time.sleep(3.2)
+        pic = settled(lambda: game.screenshot(os.path.join(self.desktop.tmp, "game-over.ppm")), "the game-over banner")
+        time.sleep(3.2)  # the game-over phrase
         samples = self.desktop.record_stop(rec)
         # Its pixels went to the X server through the socket: none of the
         # server's shared segments is mapped, whose reuse waits for a reply.
         with open("/proc/%d/maps" % game.proc.pid) as f:
             shared = [line for line in f if line.split()[1].endswith("s") and ("/memfd:xorg" in line or "/SYSV" in line)]
         self.assertEqual(shared, [])
-        pic = game.screenshot(os.path.join(self.desktop.tmp, "game-over.ppm"))
         # The banner: bright red text over the middle of the well.
         red = pic.count(109, 208, 350, 250, lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)
         self.assertGreater(red, 300, "GAME  OVER is shown")
@@ -57,9 +58,10 @@ class PlayTest(SystemTest):
         self.assertGreater(len(landings), 3, spans)
         whole = sounding_spans(samples, gap=DROPOUT)
         # The jingle sounds from F2 until the first landing's thud (0.37 s)
-        # cuts it, at least a screenshot's time later: more than the thud.
+        # cuts it: as long as the two keys were apart, and the thud.
         first_span = whole[0][1] - whole[0][0]
-        self.assertGreater(first_span, 0.55, "the start jingle, cut by the first landing: %s" % whole[:3])
+        self.assertGreater(first_span, first_drop - started + 0.25,
+                           "the start jingle, cut by the first landing: %s" % whole[:3])
         last = whole[-1][1] - whole[-1][0]
         self.assertAlmostEqual(last, 2.905, delta=0.3)
 

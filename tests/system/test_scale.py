@@ -5,7 +5,6 @@ import collections
 import glob
 import os
 import struct
-import time
 import unittest
 
 from harness import Desktop, SystemTest, wait_for
@@ -87,8 +86,7 @@ class ScaleTest(SystemTest):
                          str(round(22 * scale)), "click", "1")  # 帮助
         help_window = self.desktop.find_window("帮助")
         self.assertTrue(help_window)
-        time.sleep(0.3)
-        return game, pic, self.desktop.grab(help_window)[0]
+        return game, pic, self.settled_grab(help_window, "Help at scale %s" % scale)
 
     def test_window_grows_cells_stay_sharp_and_texts_are_whole(self):
         plain, pic, help_pic = self.started(1)

@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from harness import PROBE, SystemTest, sounding_spans, total_sounding
+from harness import PROBE, SystemTest, sounding_spans, total_sounding, wait_for
 
 DURATIONS = {"start": 1.335, "pause": 0.543, "next": 3.879, "lose": 2.905, "turn": 0.086,
              "down": 0.369, "xc": 2.055, "xa": 0.227, "ct": 0.964}
@@ -87,9 +87,8 @@ class SoundTest(SystemTest):
         before = game.screenshot().rgb
         for key in ("F3", "F3", "Up", "space", "Left", "space", "F3", "F3", "space"):
             game.keys(key, delay=0.15)
-        time.sleep(0.8)
+        self.assertTrue(wait_for(lambda: game.screenshot().rgb != before, timeout=5), "the game still answers")
         self.assertTrue(game.alive())
-        self.assertNotEqual(game.screenshot().rgb, before, "the game still answers")
         game.keys("e")
         game.proc.wait(timeout=5)
         self.assertEqual(game.proc.returncode, 0)

@@ -12,7 +12,7 @@ import subprocess
 import time
 import unittest
 
-from harness import ASSETS, GAME, Desktop, SystemTest, wait_for
+from harness import ASSETS, GAME, Desktop, SystemTest, settled, wait_for
 from pictures import Picture, crop, differing_pixels, find_picture, read_cells, read_png
 
 OUTPUT = (1024, 768)  # weston's output window on the 1280 x 1024 test screen
@@ -164,9 +164,10 @@ class WaylandTest(SystemTest):
                 shown = self.screen()
                 for request in ("super+shift+m", "super+shift+f"):
                     self.ask(lambda: self.key(request), told, to_the_box)
-                    time.sleep(1.5)
-                    # As it was, but for its title bar, which is redrawn.
-                    self.assertEqual(differing_pixels(shown, self.title_from(self.screen(), shown, by)), 0, request)
+                    # As it was for a while, but for its title bar, which is redrawn.
+                    changed = wait_for(lambda: differing_pixels(shown, self.title_from(self.screen(), shown, by)),
+                                       timeout=1.5)
+                    self.assertEqual(changed, 0, request)
                 self.key("Return")  # its close button has the keyboard
                 self.assertTrue(wait_for(lambda: not find_picture(self.screen(), box), timeout=5),
                                 "the box does not close")
@@ -202,8 +203,7 @@ class WaylandTest(SystemTest):
                         "the box answers Escape")
         self.focus(x, y)
         self.key("F3")  # paused, so that the screen holds still
-        time.sleep(0.3)
-        before = self.screen()
+        before = settled(self.screen, "the paused game")
         # Qt's own title bar on Wayland has a maximise button. Weston's frame
         # of an X11 window of a fixed size has none: weston 10 (Debian 12)
         # and weston 14 (Debian 13, minimise and close only) alike.
@@ -219,14 +219,20 @@ class WaylandTest(SystemTest):
                     else:
                         self.key(request)
                 self.ask(send, told, lambda: self.focus(x, y))
-                time.sleep(1.5)
-                self.assertIsNone(game.poll(), "the game died")
-                after = self.screen()
-                self.assertEqual(find_picture(after, crop(before, x, y, 367, 491)), (x, y), "the window moved")
-                # The screen is as before, but for the title bar, which the
-                # compositor or Qt's Wayland decoration redraws.
-                self.assertEqual(differing_pixels(before, self.title_from(after, before, y)), 0,
-                                 "the screen is not as before")
+
+                def changed():
+                    if game.poll() is not None:
+                        return "the game died"
+                    after = self.screen()
+                    if find_picture(after, crop(before, x, y, 367, 491)) != (x, y):
+                        return "the window moved"
+                    # The screen is as before, but for the title bar, which
+                    # the compositor or Qt's Wayland decoration redraws.
+                    if differing_pixels(before, self.title_from(after, before, y)):
+                        return "the screen is not as before"
+                    return None
+                # Watched for a while: nothing of it changes.
+                self.assertIsNone(wait_for(changed, timeout=1.5))
         # A drag by the right button moves the window (by what the pointer
         # went after the drag distance: the compositor moves it from there).
         steps = ["mousedown", "3"] + sum((["mousemove_relative", "--", "10", "6", "sleep", "0.05"]
