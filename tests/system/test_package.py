@@ -72,8 +72,8 @@ class PackageTest(SystemTest):
         self.assertRegex(self.field("Maintainer"), r"^\w.* <[^@ ]+@[^@ ]+>$")
         self.assertGreater(len(self.field("Description").splitlines()), 3, "a long description")
 
-    @unittest.skipUnless(shutil.which("lintian"), "no lintian here")
     def test_lintian_finds_no_error_or_warning(self):
+        self.assertTrue(shutil.which("lintian"), "lintian is missing (make test installs it)")
         out = subprocess.run(["lintian", "--tag-display-limit", "0", self.deb], capture_output=True, text=True)
         tags = [line for line in out.stdout.splitlines() if line[:2] in ("E:", "W:")]
         self.assertEqual(tags, [])
@@ -88,10 +88,13 @@ class PackageTest(SystemTest):
         with tarfile.open(self.source) as archive:
             names = archive.getnames()
             top = names[0].split("/")[0]
+            # Exactly the checkout's files: nothing untracked, no __pycache__.
             tracked = subprocess.run(["git", "-C", SOURCE, "ls-files"], capture_output=True, text=True).stdout.split()
-            if tracked:  # a checkout: exactly its files
-                tree = sorted(n.split("/", 2)[2] for n in names if n.count("/") >= 2 and n.split("/")[1] != "debian-sources")
-                self.assertEqual(tree, sorted(tracked))
+            self.assertTrue(tracked, "the tree is no git checkout: what the archive should hold is unknown")
+            tree = sorted(n.split("/", 2)[2] for n in names if n.count("/") >= 2 and n.split("/")[1] != "debian-sources")
+            self.assertEqual(tree, sorted(tracked))
+            listed = archive.extractfile(top + "/FILES.txt").read().decode().splitlines()
+            self.assertEqual(listed, sorted(tracked))
             sources = [n.split("/")[-1] for n in names if "/debian-sources/" in n]
             # The source package with its upstream tarball; where the archive
             # served none, the binary package the strikes were made from.

@@ -10,14 +10,18 @@ same inputs give the same bytes.
 Usage: source_archive.py OUT.tar.gz NAME EPOCH TREE [PACKAGE.dsc|PACKAGE.deb ...]
   NAME   the archive's top folder, e.g. zembra-2.6.0-source
   EPOCH  the time every entry carries (SOURCE_DATE_EPOCH)
-  TREE   the source tree: a git checkout, or an unpacked archive like this one
+  TREE   the source tree: a git checkout, or the tree of an unpacked archive like
+         this one, whose FILES.txt names the files it takes; nothing else is
+         taken (no build, no untracked file, no __pycache__)
 """
 import gzip
 import io
 import os
+import shutil
 import subprocess
 import sys
 import tarfile
+import tempfile
 
 README = """{name}
 
@@ -25,6 +29,8 @@ The complete source of the Zembra download this archive was offered with.
 
   {tree}/          Zembra's source tree, at the commit the download was built
                    from. README.md in it says how to build every download.
+  FILES.txt        the files of that tree, which are what a download built from
+                   it puts in its own source archive
   debian-sources/  the Debian packages of the other works in it: each source
                    package a .dsc with the files it names (unpack one with
                    dpkg-source -x FILE.dsc; Debian: dpkg-dev)
@@ -34,6 +40,8 @@ The complete source of the Zembra download this archive was offered with.
 BINARY_NOTE = ("the binary package, as the archive this was made from served no source\n"
                "                   package of this version: its files are what the work was made from, and\n"
                "                   Debian's source package of the same name and version holds their source")
+
+FILES = "FILES.txt"
 
 PACKAGE_NOTES = {
     "xfonts-wqy": "WenQuanYi Bitmap Song, whose BDF strikes the faces in fonts/ are made from\n"
@@ -47,14 +55,16 @@ PACKAGE_NOTES = {
 def tree_entries(tree):
     """(path, bytes, mode) of every tracked file, as the tree was built."""
     if os.path.isdir(os.path.join(tree, ".git")) or os.path.isfile(os.path.join(tree, ".git")):
-        # A commit of the work tree's tracked files as they are, without
-        # touching the checkout: HEAD itself where nothing was changed.
-        subprocess.run(["git", "-C", tree, "update-index", "-q", "--refresh"], capture_output=True)
-        commit = "HEAD"
-        if subprocess.run(["git", "-C", tree, "diff", "--quiet", "HEAD", "--"]).returncode != 0:
-            ident = {f"GIT_{who}_{what}": "zembra" for who in ("AUTHOR", "COMMITTER") for what in ("NAME", "EMAIL")}
-            commit = subprocess.run(["git", "-C", tree, "stash", "create"], capture_output=True, text=True,
-                                    check=True, env=dict(os.environ, **ident)).stdout.strip()
+        # The tracked files as they are in the work tree, through a copy of
+        # the index, so that the checkout and its index stay untouched.
+        index = subprocess.run(["git", "-C", tree, "rev-parse", "--path-format=absolute", "--git-path", "index"],
+                               capture_output=True, text=True, check=True).stdout.strip()
+        with tempfile.TemporaryDirectory() as scratch:
+            env = dict(os.environ, GIT_INDEX_FILE=os.path.join(scratch, "index"))
+            shutil.copyfile(index, env["GIT_INDEX_FILE"])
+            subprocess.run(["git", "-C", tree, "add", "--update"], env=env, check=True)
+            commit = subprocess.run(["git", "-C", tree, "write-tree"], env=env, capture_output=True, text=True,
+                                    check=True).stdout.strip()
         data = subprocess.run(["git", "-C", tree, "archive", "--format=tar", commit], capture_output=True,
                               check=True).stdout
         with tarfile.open(fileobj=io.BytesIO(data)) as archive:
@@ -62,13 +72,15 @@ def tree_entries(tree):
                 if member.isfile():
                     yield member.name, archive.extractfile(member).read(), member.mode
         return
-    # An unpacked source archive: every file but builds.
-    for root, dirs, files in os.walk(tree):
-        dirs[:] = sorted(d for d in dirs if not d.startswith("build"))
-        for f in sorted(files):
-            path = os.path.join(root, f)
+    # An unpacked source archive: the files its list names, and no other.
+    listing = os.path.join(tree, "..", FILES)
+    if not os.path.isfile(listing):
+        sys.exit(f"{tree} is neither a git checkout nor the tree of an unpacked source archive (no ../{FILES})")
+    with open(listing, encoding="utf-8") as f:
+        for name in f.read().splitlines():
+            path = os.path.join(tree, name)
             with open(path, "rb") as handle:
-                yield os.path.relpath(path, tree), handle.read(), os.stat(path).st_mode & 0o777
+                yield name, handle.read(), os.stat(path).st_mode & 0o777
 
 
 def dsc_files(dsc):
@@ -91,6 +103,8 @@ def main():
     epoch = int(epoch)
     version = name[:-len("-source")] if name.endswith("-source") else name
     entries = [(f"{version}/{path}", data, mode) for path, data, mode in tree_entries(tree)]
+    listing = "".join(path.split("/", 1)[1] + "\n" for path, _, _ in sorted(entries))
+    entries.append((FILES, listing.encode(), 0o644))
     notes = []
     for dsc in dscs:
         package = os.path.basename(dsc).split("_")[0]
