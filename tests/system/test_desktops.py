@@ -7,12 +7,14 @@ theme through Qt's GTK platform theme, a dark KDE colour scheme) change none
 of their pixels."""
 import glob
 import os
+import subprocess
 import unittest
 
 from harness import BUILD, SystemTest
 from pictures import differing_pixels, read_png, write_png
 
 REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
+THEME_PROBE = os.environ.get("ZEMBRA_THEME_PROBE", os.path.join(BUILD, "tests", "system", "theme_probe"))
 REFERENCE_FILES = {"main": "main", "menu": "menu", "关于": "about", "帮助": "help", "box": "box"}
 
 DARK_KDE_COLOURS = """[General]
@@ -77,6 +79,14 @@ class DesktopsTest(SystemTest):
         return {"XDG_CURRENT_DESKTOP": desktop, "XDG_SESSION_DESKTOP": desktop.lower(),
                 "XDG_CONFIG_HOME": config, "KDE_SESSION_VERSION": "5"}
 
+    def theme(self, env):
+        """What a Qt program that pins nothing of its look is given in a
+        session: (a dark window colour, the order of OK and Cancel)."""
+        out = subprocess.run([THEME_PROBE], env=dict(self.desktop.env, **env), capture_output=True, text=True,
+                             timeout=60, check=True).stdout
+        values = dict(line.split(" ", 1) for line in out.splitlines())
+        return int(values["window"]) < 128, values["buttons"]
+
     def test_no_desktop_setting_changes_a_pixel(self):
         self.assertTrue(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"),
                         "Qt's GTK platform theme, which apt installs beside Qt, is missing here")
@@ -94,6 +104,13 @@ class DesktopsTest(SystemTest):
         # which Qt takes whether the program asks for the desktop or not.
         sessions["GNOME, dark, QT_QPA_PLATFORMTHEME=gtk3"] = dict(sessions["GNOME, dark GTK theme"],
                                                                   QT_QPA_PLATFORMTHEME="gtk3")
+        # First, that each session's theme takes effect: a program of no
+        # look of its own gets what the bare X server does not give it.
+        themed = {"GNOME, dark GTK theme": (True, "cancel-ok"), "KDE, dark colours": (True, "ok-cancel"),
+                  "XFCE": (False, "cancel-ok"), "GNOME, dark, QT_QPA_PLATFORMTHEME=gtk3": (True, "cancel-ok")}
+        self.assertEqual(self.theme({}), (False, "ok-cancel"), "the bare X server's")
+        for name, env in sessions.items():
+            self.assertEqual(self.theme(env), themed[name], "%s: the session's theme does not take effect" % name)
         for name, env in sessions.items():
             game = self.start_game(env)
             seen = self.screens(game)
