@@ -204,9 +204,9 @@ class WaylandTest(SystemTest):
         self.focus(x, y)
         self.key("F3")  # paused, so that the screen holds still
         before = settled(self.screen, "the paused game")
-        # Qt's own title bar on Wayland has a maximise button. Weston's frame
-        # of an X11 window of a fixed size has none: weston 10 (Debian 12)
-        # and weston 14 (Debian 13, minimise and close only) alike.
+        # Qt's own title bar on Wayland has a maximise button, which is
+        # pressed as well; the compositor's frame of the X11 window is asked
+        # by its keys only.
         requests = ("super+shift+m", "super+shift+f") + (() if xwayland else ("maximise button",))
         for request in requests:
             with self.subTest(request=request):
