@@ -96,8 +96,7 @@ class WineGameTest(unittest.TestCase):
         game = harness.Game(self.desk, exe=LINUX_EXE)
         try:
             self.desk.run("xdotool", "mousemove", "0", "0")
-            time.sleep(0.3)
-            return game.screenshot()
+            return harness.settled(game.screenshot, "the Linux build's first frame")
         finally:
             game.close()
 
@@ -141,9 +140,13 @@ class WineGameTest(unittest.TestCase):
         sizes, views = {"main": (w, h)}, {}
         self.click(x + w // 2, y + h // 2)
         self.key("F2")
-        time.sleep(1.0)
-        pic = self.grab((x, y, w, h))[0]
         s = w / 367
+        # A piece in the well: cells, not the background alone, are sampled.
+        well = (round(109 * s), round(58 * s), round(241 * s), round(420 * s))
+        pic = wait_for(lambda: (lambda p: p if p.count(well[0], well[1], well[0] + well[2], well[1] + well[3],
+                                                       lambda c: c != (0, 0, 0)) > 20 * s * s else None)(
+            self.grab((x, y, w, h))[0]), timeout=10)
+        self.assertTrue(pic, "a piece in the well at %d %%" % round(s * 100))
         colours = {pic.at(i, j) for j in range(h) for i in range(w)
                    if j >= 45 * s and not (9 * s <= i <= 96 * s and 405 * s <= j <= 481 * s)}
         self.save("main-%d" % round(s * 100), (x, y, w, h))
@@ -278,7 +281,9 @@ class WineGameTest(unittest.TestCase):
         self.assertEqual(game.wait(timeout=20), 0)
 
     def test_the_game_under_wine(self):
-        reference = self.linux_first_frame() if LINUX_EXE and os.path.exists(LINUX_EXE) else None
+        self.assertTrue(LINUX_EXE and os.path.exists(LINUX_EXE),
+                        "the Linux build's game, whose pixels the first frame is held to: %r" % LINUX_EXE)
+        reference = self.linux_first_frame()
         game = self.start(EXE)
         (x, y, w, h, maximise), = self.probe("Zembra")
         self.assertEqual((w, h, maximise), (367, 491, 0), "client area 367 x 491, no maximise box")
@@ -289,25 +294,24 @@ class WineGameTest(unittest.TestCase):
         # The first frame is the Linux build's wherever no text is: the
         # background and the well, the preview boxes, the toolbar's pictures.
         first = self.grab(client)[0]
-        if reference:
-            differing = []
-            for yy in range(45, 491):
-                for xx in range(367):
-                    if 9 <= xx <= 95 and 405 <= yy <= 480:
-                        continue  # the level name and the score
-                    if first.at(xx, yy) != reference.at(xx, yy):
-                        differing.append((xx, yy))
-            self.assertEqual(differing[:5], [], "%d pixels of the background differ" % len(differing))
-            # The pictures' own pixels: not the button face the platform
-            # chooses, not the toolbar's edges and separator, which are lines
-            # down every row, and not the disabled pause button, whose greyed
-            # picture the toolkit makes from the platform's colours.
-            face = reference.at(360, 40)
-            lines = {xx for xx in range(367) if all(reference.at(xx, yy) != face for yy in range(5, 21))}
-            lines |= set(range(55, 107))
-            icons = [(xx, yy) for yy in range(3, 21) for xx in range(367)
-                     if xx not in lines and reference.at(xx, yy) != face and first.at(xx, yy) != reference.at(xx, yy)]
-            self.assertEqual(icons[:5], [], "%d pixels of the toolbar pictures differ" % len(icons))
+        differing = []
+        for yy in range(45, 491):
+            for xx in range(367):
+                if 9 <= xx <= 95 and 405 <= yy <= 480:
+                    continue  # the level name and the score
+                if first.at(xx, yy) != reference.at(xx, yy):
+                    differing.append((xx, yy))
+        self.assertEqual(differing[:5], [], "%d pixels of the background differ" % len(differing))
+        # The pictures' own pixels: not the button face the platform
+        # chooses, not the toolbar's edges and separator, which are lines
+        # down every row, and not the disabled pause button, whose greyed
+        # picture the toolkit makes from the platform's colours.
+        face = reference.at(360, 40)
+        lines = {xx for xx in range(367) if all(reference.at(xx, yy) != face for yy in range(5, 21))}
+        lines |= set(range(55, 107))
+        icons = [(xx, yy) for yy in range(3, 21) for xx in range(367)
+                 if xx not in lines and reference.at(xx, yy) != face and first.at(xx, yy) != reference.at(xx, yy)]
+        self.assertEqual(icons[:5], [], "%d pixels of the toolbar pictures differ" % len(icons))
 
         # A game by keys: the jingle, then pieces dropped in four places,
         # each landing read back from the screen.

@@ -6,6 +6,8 @@
 # archive beside it. The same tree gives the same bytes. The window and
 # engine tests are built beside it.
 # Usage: tools/windows/build.sh [BUILD_FOLDER]   (default build-windows)
+#   ZEMBRA_LINUX_BUILD  the Linux build the checks under wine compare with
+#                       (by default BUILD_FOLDER without its -windows)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mkdir -p "${1:-$src/build-windows}" && cd "${1:-$src/build-windows}" && pwd)
@@ -25,7 +27,7 @@ cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    -DZEMBRA_GTEST_SOURCE_DIR=/usr/src/googletest \
+    -DZEMBRA_GTEST_SOURCE_DIR=/usr/src/googletest ${ZEMBRA_LINUX_BUILD:+-DZEMBRA_LINUX_BUILD="$ZEMBRA_LINUX_BUILD"} \
     -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG $sections" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG $sections" \
     -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s >/dev/null
 cmake --build "$out"
