@@ -57,6 +57,9 @@ class WineGameTest(unittest.TestCase):
         self.desk.run(WINESERVER, "-k")
         self.desk.run(WINESERVER, "-w")
         self.addCleanup(lambda: self.desk.run(WINESERVER, "-k"))
+        # The prefix is shared: whatever a test killed before its cleanups
+        # left there, each begins at 100 % on a desktop of 1024 x 768.
+        self.set_display(96, "1024x768")
 
     def probe(self, title):
         """(x, y, width, height, has a maximise box) of each window so titled."""
@@ -130,6 +133,13 @@ class WineGameTest(unittest.TestCase):
         self.desk.run(WINE, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                       "/d", str(dpi), "/f")
 
+    def set_display(self, dpi, desktop):
+        """The scale and the size of wine's desktop, written to the prefix."""
+        self.set_dpi(dpi)
+        self.desk.run(WINE, "reg", "add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", "Default", "/d",
+                      desktop, "/f")
+        self.desk.run(WINESERVER, "-w")
+
     def scaled_screens(self):
         """At one scale: the sizes of the window, About, Help and the restart
         box, the pictures of About and Help, and the colours of the main
@@ -176,16 +186,8 @@ class WineGameTest(unittest.TestCase):
         # A screen that holds the window at 150 %, and wine's desktop as large.
         self.doCleanups()
         self.setUp("1600x1200")
-        self.desk.run(WINE, "reg", "add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", "Default", "/d",
-                      "1600x1200", "/f")
-
-        def restore():
-            self.set_dpi(96)
-            self.desk.run(WINE, "reg", "add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", "Default",
-                          "/d", "1024x768", "/f")
-            self.desk.run(WINESERVER, "-w")  # written to the prefix before the server goes
-        self.addCleanup(restore)
-        self.set_dpi(96)
+        self.addCleanup(self.set_display, 96, "1024x768")
+        self.set_display(96, "1600x1200")
         base, views, allowed = self.scaled_screens()
         check_unclipped(self, views, "96 dpi")
         for name in os.listdir(ASSETS):
