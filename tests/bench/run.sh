@@ -63,26 +63,35 @@ printf "idle 10 s: bare Qt %d ms CPU, %d wake-ups; Zembra %d ms CPU, %d wake-ups
 
 # A key's way from the X server to the repainted window, against a bare
 # window that moves a square: key by key in turn, each program on its own X
-# server, the servers exchanged halfway.
+# server, the servers exchanged halfway. The square is timed both ways: on
+# shared memory, as Qt sets itself up, and through the socket, as the game
+# sends its pixels (which it chooses itself, either way).
 if [ -x "$bench/key_latency" ]; then
     exec 4>"$tmp/display2"
     Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb2=$!
     for _ in $(seq 50); do [ -s "$tmp/display2" ] && break; sleep 0.1; done
     other=":$(head -n1 "$tmp/display2")"
-    : >"$tmp/pairs"
-    "$bench/key_latency" 400 "$DISPLAY" "$bench/bare_window" --square -- "$other" "$build/zembra" >>"$tmp/pairs"
-    "$bench/key_latency" 400 "$other" "$bench/bare_window" --square -- "$DISPLAY" "$build/zembra" >>"$tmp/pairs"
-    kill "$xvfb2"
-    for column in 1 2; do
-        cut -d' ' -f"$column" "$tmp/pairs" | sort -n | awk -v name="$([ "$column" = 1 ] && echo square || echo Zembra)" '
-            { v[NR] = $1 } END {
-            printf "key to repaint, %-6s median %.3f ms, p90 %.3f, p99 %.3f (%d keys)\n",
-                   name, v[int((NR + 1) / 2)], v[int(NR * 0.9)], v[int(NR * 0.99)], NR }'
+    for way in "shared memory" socket; do
+        if [ "$way" = socket ]; then
+            set -- env QT_XCB_NO_MITSHM=1
+        else
+            set -- env -u QT_XCB_NO_MITSHM
+        fi
+        : >"$tmp/pairs"
+        "$@" "$bench/key_latency" 400 "$DISPLAY" "$bench/bare_window" --square -- "$other" "$build/zembra" >>"$tmp/pairs"
+        "$@" "$bench/key_latency" 400 "$other" "$bench/bare_window" --square -- "$DISPLAY" "$build/zembra" >>"$tmp/pairs"
+        for column in 1 2; do
+            cut -d' ' -f"$column" "$tmp/pairs" | sort -n | awk -v name="$([ "$column" = 1 ] && echo square || echo Zembra)" \
+                -v way="$way" '{ v[NR] = $1 } END {
+                printf "key to repaint, square on %s: %-6s median %.3f ms, p90 %.3f, p99 %.3f (%d keys)\n",
+                       way, name, v[int((NR + 1) / 2)], v[int(NR * 0.9)], v[int(NR * 0.99)], NR }'
+        done
+        awk '{ print $2 - $1 }' "$tmp/pairs" | sort -n | awk -v way="$way" '{ v[NR] = $1; if ($1 < 0) faster++ } END {
+            printf "key to repaint, square on %s: Zembra minus square, pair by pair: median %+.3f ms; Zembra faster in %d%% of pairs\n",
+                   way, v[int((NR + 1) / 2)], 100 * faster / NR }'
     done
-    awk '{ print $2 - $1 }' "$tmp/pairs" | sort -n | awk '{ v[NR] = $1; if ($1 < 0) faster++ } END {
-        printf "key to repaint, Zembra minus square, pair by pair: median %+.3f ms; Zembra faster in %d%% of pairs\n",
-               v[int((NR + 1) / 2)], 100 * faster / NR }'
+    kill "$xvfb2"
 fi
 
 QT_QPA_PLATFORM=offscreen "$bench/game_bench" 2>/dev/null
