@@ -7,7 +7,7 @@
 # repackage them keep the same files), else the version LICENSES.txt names.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
-installed=$(dpkg-query -W -f='${Status} ${Version}' xfonts-wqy 2>/dev/null | sed -n 's/^install ok installed //p')
+installed=$(dpkg-query -W -f='${Status} ${Version}' xfonts-wqy 2>/dev/null | sed -n 's/^install ok installed //p' || true)
 if [ -n "$installed" ] && python3 - "$src/assets/fonts/SOURCES.txt" $(dpkg -L xfonts-wqy | grep '\.pcf$') <<'PY'
 import os, re, sys
 recorded = {}
