@@ -82,17 +82,7 @@ echo "Building Qt $version for Windows into $prefix (15 to 45 minutes on two cor
 # carries it.
 work="$prefix.work"
 mkdir -p "$work"
-dsc=$("$src/tools/release/apt-source.sh" qt6-base "$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$work/source")
-qtsrc="$work/qt6-base"
-if [ ! -d "$qtsrc" ]; then
-    rm -rf "$qtsrc.part"
-    dpkg-source -x "$dsc" "$qtsrc.part" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
-    for p in "${patches[@]}"; do
-        patch -d "$qtsrc.part" -p1 --no-backup-if-mismatch <"$p" >>"$work/unpack.log" 2>&1 \
-            || { cat "$work/unpack.log" >&2; exit 1; }
-    done
-    mv "$qtsrc.part" "$qtsrc"
-fi
+qtsrc=$("$src/tools/release/qt-source.sh" "$work" "${patches[@]}")
 cmake -S "$qtsrc" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR= \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \
