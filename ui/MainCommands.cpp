@@ -120,14 +120,34 @@ void TMainForm::setSpeed(int interval)
 
 void TMainForm::startExecute()
 {
-    Ui::TMainForm& f = *ui_;
-    if (f.topause->isEnabled()) {
-        const auto answer = QMessageBox::information(this, QStringLiteral("游戏提示"),
-                                                     QStringLiteral("游戏还未结束，你确定重新开始游戏吗？"),
-                                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-        if (answer != QMessageBox::Ok)
+    if (ui_->topause->isEnabled()) {
+        const QString title = QStringLiteral("游戏提示");
+        const QString question = QStringLiteral("游戏还未结束，你确定重新开始游戏吗？");
+#ifdef Q_OS_WASM
+        // A page has no nested event loop: the box answers when it closes.
+        auto* box = new QMessageBox(QMessageBox::Information, title, question,
+                                    QMessageBox::Ok | QMessageBox::Cancel, this);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this](int answer) {
+            if (answer == QMessageBox::Ok)
+                startNewGame();
+        });
+        box->open();
+        box->activateWindow();
+        return;
+#else
+        if (QMessageBox::information(this, title, question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+            != QMessageBox::Ok)
             return;
+#endif
     }
+    startNewGame();
+}
+
+void TMainForm::startNewGame()
+{
+    Ui::TMainForm& f = *ui_;
     // A wipe still running belongs to the old game: end it before anything
     // is reset, so none of its rows or points reach the new game.
     engine_->CancelEffect();
@@ -189,16 +209,37 @@ void TMainForm::yinyueExecute()
     // Music was never part of the game.
 }
 
+namespace {
+
+// A box over the main window until it is closed: waited for in its own
+// event loop on the desktop, opened and left to close itself in a page,
+// which has no nested event loop.
+template <typename Box>
+void showModal(QWidget* parent)
+{
+#ifdef Q_OS_WASM
+    auto* box = new Box(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    // Active, as a desktop makes a new box: its default button has the
+    // focus and takes Return.
+    box->activateWindow();
+#else
+    Box box(parent);
+    box.exec();
+#endif
+}
+
+}  // namespace
+
 void TMainForm::TBAboutClick()
 {
-    TFormAbout about(this);
-    about.exec();
+    showModal<TFormAbout>(this);
 }
 
 void TMainForm::TBHelpClick()
 {
-    TFormHelp help(this);
-    help.exec();
+    showModal<TFormHelp>(this);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)

@@ -48,7 +48,12 @@ TMainForm::TMainForm(SoundPlayer& player, const HeldCtrlRepeat::Settings& ctrlRe
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+#ifdef Q_OS_WASM
+                   // In a web page the game is the page's own: no frame of Qt's.
+                   | Qt::FramelessWindowHint
+#endif
+    );
     setFixedSize(367, 491);
     setWindowIcon(EmbeddedAssets::applicationIcon());
     setFocusPolicy(Qt::StrongFocus);

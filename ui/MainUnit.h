@@ -40,6 +40,7 @@ public:
     HeldCtrlRepeat& ctrlRepeat() { return ctrlRepeat_; }
 
     // --- commands -----------------------------------------------------------
+    // Asks first while a game runs, then starts a new one.
     void startExecute();
     void topauseExecute();
     void closeExecute();
@@ -70,6 +71,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void startNewGame();
     void FormCreate();
     void FormKeyDown(QKeyEvent* event);
     void FormKeyUp(QKeyEvent* event);

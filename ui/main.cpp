@@ -9,6 +9,9 @@
 #include "MainUnit.h"
 #include "PlatformStart.h"
 #include "SoundPlayer.h"
+#ifdef Q_OS_WASM
+#include "WebPage.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -21,9 +24,13 @@ int main(int argc, char** argv)
     const std::unique_ptr<zembra::SoundPlayer> sound = zembra::createSoundPlayer();
     zembra::TMainForm MainForm(*sound);
     zembra::keepFixedSizes(MainForm);
+#ifdef Q_OS_WASM
+    zembra::web::showInPage(MainForm);
+#else
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         MainForm.move(screen->availableGeometry().center() - MainForm.rect().center());
     MainForm.show();
+#endif
     // Opening the audio output can load the mixer and its decoders and
     // connect to the sound server. Begun before the first frame, it held the
     // dynamic loader and a processor core that frame needed; nothing sounds

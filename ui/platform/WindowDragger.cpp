@@ -65,7 +65,13 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event)
 
 bool WindowDragger::startSystemMove()
 {
+#ifdef Q_OS_WASM
+    // In a web page the game stays where the page put it: a drag is taken
+    // as the window system's, and moves nothing.
+    return true;
+#else
     return window_.windowHandle() && window_.windowHandle()->startSystemMove();
+#endif
 }
 
 }  // namespace zembra

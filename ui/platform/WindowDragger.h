@@ -7,7 +7,7 @@
 // moves the window once the pointer has gone the drag distance, so that a
 // right click still opens the menu where the window system makes the move
 // (with a window manager, and on Wayland, where a program cannot place its
-// own windows).
+// own windows). In a web page the window does not move.
 #pragma once
 
 #include <QObject>
