@@ -7,6 +7,9 @@
 # two for Windows, built and checked here without Windows:
 #   make windows       one self-contained zembra.exe and its ZIP (a static Qt is built once per machine)
 #   make test-windows  the same, then its tests and the game itself under wine
+# one for the web, built in the Debian 13 root below (Qt for WebAssembly is built once per machine):
+#   make web           the site in build-web/site, its ZIP and its source archive
+#   make test-web      the same, then the site in Chromium and Firefox
 # and one for Debian 13 (Qt 6.8), on any Debian or Ubuntu, as root:
 #   make test-debian13 `make test` on a copy of the tree in a Debian 13 root (made once per machine)
 BUILD ?= build
@@ -24,17 +27,24 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libharfbuzz-dev libfreetype-dev \
                 desktop-file-utils appstream lintian libxtst-dev libxdamage-dev
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64 wine64 fonts-wine googletest xvfb xdotool x11-utils imagemagick icoutils \
                    pulseaudio pulseaudio-utils python3 dpkg-dev qt6-base-dev qt6-base-dev-tools advancecomp
+# The web build, on Debian 13 (tools/web/build.sh goes there): Emscripten,
+# the host Qt whose tools build Qt for WebAssembly, and the archivers.
+WEB_PACKAGES = emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev python3 patch xz-utils \
+               zip brotli
 PACKAGES_deps = $(TEST_PACKAGES)
 PACKAGES_deps-run = $(RUN_PACKAGES)
 PACKAGES_deps-windows = $(WINDOWS_PACKAGES)
+PACKAGES_deps-web = $(WEB_PACKAGES)
+# The web site's tests, here: two browsers on a private X server and sound server.
+PACKAGES_deps-test-web = chromium firefox-esr xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils python3
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 , := ,
 # sudo keeps the Debian 13 script's settings, which it would otherwise drop.
 SUDO_DEBIAN13 := $(if $(SUDO),sudo --preserve-env=ZEMBRA_DEBIAN13_ROOT$(,)ZEMBRA_DEBIAN13_OUT$(,)ZEMBRA_DEBIAN13_KEEP)
 
-.PHONY: run test deb windows test-windows test-debian13 configure configure-run build deps deps-run deps-windows clean
+.PHONY: run test deb windows test-windows test-debian13 web test-web deps-web deps-test-web configure configure-run build deps deps-run deps-windows clean
 
-deps deps-run deps-windows:
+deps deps-run deps-windows deps-web deps-test-web:
 	@missing=$$(for p in $(PACKAGES_$@); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
@@ -72,8 +82,16 @@ test-windows: windows configure
 deb: build
 	tools/release/deb.sh $(BUILD)
 
+# The game as a static web site in $(BUILD)-web/site, built on Debian 13.
+web:
+	tools/web/build.sh $(BUILD)-web
+
+# The site served on loopback, played in Chromium and Firefox.
+test-web: web deps-test-web
+	cd tests/web && ZEMBRA_SITE=$(abspath $(BUILD)-web/site) PYTHONDONTWRITEBYTECODE=1 python3 -m unittest -v test_page
+
 test-debian13:
 	$(SUDO_DEBIAN13) tools/debian13/run.sh make test
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-windows
+	rm -rf $(BUILD) $(BUILD)-windows $(BUILD)-web

@@ -46,9 +46,12 @@ FILES = "FILES.txt"
 PACKAGE_NOTES = {
     "xfonts-wqy": "WenQuanYi Bitmap Song, whose BDF strikes the faces in fonts/ are made from\n"
                   "                   (tools/fontgen, from the PCF files this package builds)",
-    "qt6-base": "Qt, linked into zembra.exe; tools/windows/build-qt.sh builds it exactly as\n"
-                "                   used, and tools/windows/build.sh links the game against it, so\n"
-                "                   that zembra.exe can be rebuilt with a changed Qt",
+    "qt6-base": "Qt, linked into the game: tools/windows/build-qt.sh builds it exactly as\n"
+                "                   zembra.exe uses it, and tools/windows/build.sh links the game\n"
+                "                   against it; tools/web/build-qt.sh and tools/web/build.sh do the\n"
+                "                   same for the web site. So either can be rebuilt with a changed Qt",
+    "emscripten": "Emscripten, the compiler of the web site, whose runtime code is in\n"
+                  "                   zembra.js and zembra.wasm",
 }
 
 
