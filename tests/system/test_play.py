@@ -4,11 +4,24 @@ import os
 import time
 import unittest
 
-from harness import DROPOUT, SystemTest, settled, sounding_spans
-from pictures import cell_centre, game_running, read_cells, well_occupancy
+from harness import BUILD, DROPOUT, SOURCE, SystemTest, settled, sounding_spans
+from pictures import cell_centre, crop, game_running, read_cells, read_png, well_occupancy, write_png
 
 
 class PlayTest(SystemTest):
+    def check_readme_picture(self, pic):
+        """The README's picture of a game in progress is this game's, but
+        for what the game itself changes (the well, previews and numbers):
+        the toolbar of a running game and the level picture stay current.
+        Where they differ, this grab goes beside the build to replace it."""
+        path = os.path.join(SOURCE, "docs", "screenshots", "game.png")
+        shown = read_png(path) if os.path.exists(path) else None
+        parts = [(0, 0, pic.w, 46), (12, 272, 80, 120)]
+        if not shown or (shown.w, shown.h) != (pic.w, pic.h) or any(crop(shown, *r).rgb != crop(pic, *r).rgb for r in parts):
+            os.makedirs(os.path.join(BUILD, "reference-seen"), exist_ok=True)
+            write_png(pic, os.path.join(BUILD, "reference-seen", "game.png"))
+            self.fail("docs/screenshots/game.png is not the game's: see reference-seen/game.png beside the build")
+
     def test_start_drop_until_game_over(self):
         game = self.start_game()
         time.sleep(0.5)  # the audio output opens after the first frame
@@ -23,8 +36,10 @@ class PlayTest(SystemTest):
         # Drop piece after piece until the well is full, one every 0.58 s,
         # so that each landing is heard before the next.
         first_drop = time.monotonic()
-        for _ in range(60):
+        for dropped in range(60):
             game.keys("space", delay=0.58)
+            if dropped == 3:
+                self.check_readme_picture(game.screenshot())
             if not game_running(game.screenshot()):
                 break
         pic = settled(lambda: game.screenshot(os.path.join(self.desktop.tmp, "game-over.ppm")), "the game-over banner")
