@@ -56,11 +56,7 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
 fi
 
 echo "Building Qt $version for WebAssembly into $prefix (10 to 25 minutes on two cores, once per machine)" >&2
-# The work folder stays after a failure, so that a second run resumes the
-# build where it stopped; it goes once Qt is installed. The source package
-# stays beside the installed Qt: the web build's source archive carries it.
 work="$prefix.work"
-mkdir -p "$work"
 qtsrc=$("$src/tools/release/qt-source.sh" "$work" "${patches[@]}")
 # Qt finds Emscripten in an emsdk-like folder, as the folder its
 # configuration names under that one: here a link to Debian's Emscripten.

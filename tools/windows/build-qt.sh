@@ -76,12 +76,7 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
 fi
 
 echo "Building Qt $version for Windows into $prefix (15 to 45 minutes on two cores, once per machine)" >&2
-# The work folder stays after a failure, so that a second run resumes the
-# build where it stopped; it goes once Qt is installed. The source package
-# stays beside the installed Qt: the Windows download's source archive
-# carries it.
 work="$prefix.work"
-mkdir -p "$work"
 qtsrc=$("$src/tools/release/qt-source.sh" "$work" "${patches[@]}")
 cmake -S "$qtsrc" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR= \
