@@ -27,8 +27,8 @@ def same(seen, meant):
 
 
 # The buttons of each box, where the desktop draws the default button's
-# focus frame: (x0, y0, x1, y1) in the reference picture. A box opened in a
-# page does not give the keyboard to its default button yet.
+# focus frame: (x0, y0, x1, y1) in the reference picture. In a page a box
+# does not show it there yet (docs/web.md).
 UNFOCUSED = {"about": (234, 146, 305, 167), "help": (325, 266, 396, 287), "box": (63, 47, 226, 77)}
 
 
@@ -107,9 +107,8 @@ class PageTest(unittest.TestCase):
         self.find(browser, "main", timeout=10)
         for name, caption_x in (("about", 243), ("help", 200)):
             browser.click(x + caption_x, y + 22)
-            # A box opened in a page does not take the keyboard yet (see
-            # docs/web.md): its default button shows no focus, and a click
-            # on it closes the box.
+            # A box opened in a page by a click shows no focus frame on its
+            # default button yet (docs/web.md): a click on it closes the box.
             bx, by = self.find(browser, name, timeout=20, unfocused=True)
             fx0, fy0, fx1, fy1 = UNFOCUSED[name]
             browser.click(bx + (fx0 + fx1) // 2, by + (fy0 + fy1) // 2)
