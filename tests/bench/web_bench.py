@@ -116,6 +116,23 @@ def main():
     print("first frame from navigation, median of %d: game %.0f ms, bare window %.0f ms, ratio %.2f"
           % (runs, statistics.median(game), statistics.median(peer), statistics.median(game) / statistics.median(peer)))
 
+    # The peer of the idle figure: the same page in the same browser, its
+    # module missing, so that it shows its message and runs nothing.
+    desktop = Desktop(sound=False)
+    server = Site(missing=("zembra.wasm",), site=site)
+    browser = Browser(desktop, "chromium", server.url)
+    try:
+        wait_for(lambda: "：" in browser.title(), timeout=60)
+        time.sleep(2)
+        before = cpu_seconds(browser.proc.pid)
+        time.sleep(10)
+        print("idle, a page without the game: the browser's processes used %.0f ms of CPU in 10 s"
+              % ((cpu_seconds(browser.proc.pid) - before) * 1000))
+    finally:
+        browser.close()
+        server.close()
+        desktop.close()
+
     desktop = Desktop(sound=True)
     server = Site(site=site, script=PROBE)
     browser = Browser(desktop, "chromium", server.url)
