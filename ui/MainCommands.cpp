@@ -118,6 +118,21 @@ void TMainForm::setSpeed(int interval)
     engine_->FallInterval = interval;
 }
 
+#ifdef Q_OS_WASM
+namespace {
+
+// Opens a box over the window, active, so that the keys go to it, and
+// deletes it once it is closed.
+void openInPage(QDialog* box)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    box->activateWindow();
+}
+
+}  // namespace
+#endif
+
 void TMainForm::startExecute()
 {
     if (ui_->topause->isEnabled()) {
@@ -128,13 +143,11 @@ void TMainForm::startExecute()
         auto* box = new QMessageBox(QMessageBox::Information, title, question,
                                     QMessageBox::Ok | QMessageBox::Cancel, this);
         box->setDefaultButton(QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this](int answer) {
             if (answer == QMessageBox::Ok)
                 startNewGame();
         });
-        box->open();
-        box->activateWindow();
+        openInPage(box);
         return;
 #else
         if (QMessageBox::information(this, title, question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
@@ -218,12 +231,7 @@ template <typename Box>
 void showModal(QWidget* parent)
 {
 #ifdef Q_OS_WASM
-    auto* box = new Box(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    // Active, as a desktop makes a new box: its default button has the
-    // focus and takes Return.
-    box->activateWindow();
+    openInPage(new Box(parent));
 #else
     Box box(parent);
     box.exec();

@@ -16,6 +16,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/[-+].*
 emscripten=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null)
 [ -n "$emscripten" ] || { echo "emscripten is not installed" >&2; exit 1; }
 
+source "$src/tools/release/qt-unused-widgets.sh"
 # Everything that decides the result; its hash names the cache. For size:
 # -Os, and off every module and feature the game does not use (no network,
 # SQL, D-Bus, XML, printing, threads), as for Windows. (OpenGL stays: the
@@ -29,27 +30,20 @@ options=(
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
     -DFEATURE_sql_sqlite=OFF -DFEATURE_accessibility=OFF -DFEATURE_highdpiscaling=ON
     -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_effects=OFF
-    -DFEATURE_textedit=OFF -DFEATURE_lineedit=OFF -DFEATURE_combobox=OFF -DFEATURE_spinbox=OFF
-    -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF
-    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
-    -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF
-    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF
-    -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_splashscreen=OFF -DFEATURE_toolbox=OFF
-    -DFEATURE_commandlinkbutton=OFF -DFEATURE_undocommand=OFF -DFEATURE_systemtrayicon=OFF
-    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
-    -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF
-    -DFEATURE_sessionmanager=OFF -DFEATURE_standarditemmodel=OFF -DFEATURE_itemviews=OFF
-    -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-    -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_gestures=OFF
-    -DFEATURE_xmlstream=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_sharedmemory=OFF
-    -DFEATURE_systemsemaphore=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
-    -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_sha3_fast=OFF
+    "${qt_unused_widgets[@]}"
+    -DFEATURE_itemviews=OFF -DFEATURE_gestures=OFF -DFEATURE_sha3_fast=OFF
 )
 # A small change to Qt's source: no bundled default fonts.
 patches=("$src"/tools/web/qt-patches/*.patch)
 key=$( (echo "$version" "$emscripten"; printf '%s\n' "${options[@]}"; cat "${patches[@]}") | sha256sum | cut -c1-12)
 prefix=${ZEMBRA_QT_WASM:-/var/cache/zembra/qt-$version-wasm-$key}
+# Qt, building itself and the game, finds Emscripten in an emsdk-like
+# folder, as the folder its configuration names under that one: beside the
+# installed Qt, a link to Debian's Emscripten.
+export EMSDK="$prefix.emsdk"
+mkdir -p "$EMSDK"
+ln -sfn /usr/share/emscripten "$EMSDK/emscripten"
+echo "EMSCRIPTEN_ROOT = '/emscripten'" >"$EMSDK/.emscripten"
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "$prefix"
     exit 0
@@ -58,12 +52,6 @@ fi
 echo "Building Qt $version for WebAssembly into $prefix (10 to 25 minutes on two cores, once per machine)" >&2
 work="$prefix.work"
 qtsrc=$("$src/tools/release/qt-source.sh" "$work" "${patches[@]}")
-# Qt finds Emscripten in an emsdk-like folder, as the folder its
-# configuration names under that one: here a link to Debian's Emscripten.
-export EMSDK="$work/emsdk"
-mkdir -p "$EMSDK"
-ln -sfn /usr/share/emscripten "$EMSDK/emscripten"
-echo "EMSCRIPTEN_ROOT = '/emscripten'" >"$EMSDK/.emscripten"
 mkdir -p "$work/build"
 (cd "$work/build" && "$qtsrc/configure" -platform wasm-emscripten -qt-host-path /usr -static -prefix "$prefix" \
     -no-feature-thread -release -- -G Ninja -Wno-dev \

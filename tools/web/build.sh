@@ -25,10 +25,7 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
 fi
 
 qt=$("$src/tools/web/build-qt.sh")
-export EMSDK="$qt.emsdk"
-mkdir -p "$EMSDK"
-ln -sfn /usr/share/emscripten "$EMSDK/emscripten"
-echo "EMSCRIPTEN_ROOT = '/emscripten'" >"$EMSDK/.emscripten"
+export EMSDK="$qt.emsdk"  # made by build-qt.sh
 # A build folder made against another Qt starts again: CMake keeps the
 # toolchain it was first configured with.
 if [ -f "$out/cmake/CMakeCache.txt" ] && ! grep -q "^CMAKE_TOOLCHAIN_FILE:[A-Z]*=$qt/" "$out/cmake/CMakeCache.txt"; then

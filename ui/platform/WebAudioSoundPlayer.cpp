@@ -24,8 +24,10 @@ EM_JS(void, zembraAudioOpen, (), {
     }
 });
 
-// Reads a PCM WAVE image (8-bit unsigned or 16-bit signed, any channels and
-// rate) into an audio buffer, walking its chunks; null where it is not one.
+// Plays a WAVE image, cutting the sound playing. Its audio buffer is read
+// from the image the first time, walking its chunks (PCM, 8-bit unsigned or
+// 16-bit signed, any channels and rate), and kept, as null where the image
+// is not such a one.
 EM_JS(void, zembraAudioPlay, (const char* wav, int size), {
     const audio = Module.zembraAudio;
     if (!audio || !audio.context)

@@ -22,12 +22,6 @@ void centre(QWidget& window, const QScreen& screen)
 
 void showInPage(QWidget& window)
 {
-    // The page's area is the screen: the game stays in its middle whatever
-    // size the browser's window takes.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QObject::connect(screen, &QScreen::geometryChanged, &window, [&window, screen] { centre(window, *screen); });
-        centre(window, *screen);
-    }
     // The page is the game's: when a menu or box opens or closes and leaves
     // no window with the keyboard, the box on top takes it, else the game,
     // as a desktop gives it to the window that is left.
@@ -47,11 +41,15 @@ void showInPage(QWidget& window)
     });
     window.setVisible(true);
     // The page's platform draws the frame of a window shown frameless until
-    // its flags are given to it again; then the window is centred without it.
+    // its flags are given to it again.
     if (QWindow* handle = window.windowHandle())
         handle->setFlags(handle->flags() | Qt::FramelessWindowHint);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // The page's area is the screen: the game, without a frame, stays in its
+    // middle whatever size the browser's window takes.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QObject::connect(screen, &QScreen::geometryChanged, &window, [&window, screen] { centre(window, *screen); });
         centre(window, *screen);
+    }
 }
 
 }  // namespace zembra::web
